@@ -1,0 +1,47 @@
+#include "app/DriveMap.h"
+
+#include <QDir>
+
+namespace kw {
+
+QString paths::savedFolder()
+{
+    return QStringLiteral("C:") + QStringLiteral("\\Tavik\\Saved\\");
+}
+
+QString paths::picture(const QString &fileName)
+{
+    return programFolder + QStringLiteral("\\pic\\") + fileName;
+}
+
+DriveMap::DriveMap(QString rootFolder)
+    : m_root(QDir::cleanPath(QDir(rootFolder).absolutePath()))
+{
+    if (m_root.endsWith(u'/') && m_root.size() > 1)
+        m_root.chop(1);
+}
+
+QString DriveMap::toLocal(const QString &windowsPath) const
+{
+    QString rest = windowsPath;
+    rest.replace(u'\\', u'/');
+    if (rest.size() >= 2 && (rest[0] == u'C' || rest[0] == u'c') && rest[1] == u':') {
+        rest.remove(0, 2);
+        if (!rest.startsWith(u'/'))
+            rest.prepend(u'/');
+        return m_root + rest;
+    }
+    return rest;
+}
+
+QString DriveMap::toWindows(const QString &localPath) const
+{
+    const QString prefix = m_root + u'/';
+    if (!localPath.startsWith(prefix) && localPath != m_root)
+        return localPath;
+    QString rest = localPath.mid(m_root.size());
+    rest.replace(u'/', u'\\');
+    return QStringLiteral("C:") + (rest.isEmpty() ? QStringLiteral("\\") : rest);
+}
+
+} // namespace kw

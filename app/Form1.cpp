@@ -1,0 +1,771 @@
+#include "app/Form1.h"
+
+#include "app/Cp1252.h"
+#include "app/Installation.h"
+#include "app/PictureButton.h"
+#include "app/Rtf.h"
+#include "app/TextNumbers.h"
+#include "platform/Twips.h"
+#include "setup/Form3.h"
+#include "typing/InputGuard.h"
+#include "typing/TestClock.h"
+#include "typing/TypingBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace kw {
+
+namespace {
+
+// Colours as red + 256 * green + 65536 * blue.
+QColor fromColorValue(int value)
+{
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+constexpr int currentWordColour = 11534336;  // dark blue
+constexpr int finishedWordColour = 7320994;  // muted green
+constexpr int lineNormalColour = 53401;
+constexpr int lineWrongColour = 14591;
+
+const QColor languageGrey(128, 128, 128);
+const QColor languageHover(32, 32, 32);
+
+// The welcome panel's background: the product's name over a calm gradient.
+class WelcomePanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(250, 252, 255));
+        g.setColorAt(1, QColor(222, 232, 243));
+        p.fillRect(rect(), g);
+        p.setPen(QPen(QColor(176, 190, 208), 1));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        QFont big(QStringLiteral("DejaVu Serif"));
+        big.setPixelSize(height() / 7);
+        big.setBold(true);
+        p.setFont(big);
+        p.setPen(QColor(30, 60, 110, 22));
+        p.drawText(rect().adjusted(0, height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Keywright"));
+    }
+};
+
+QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(AppContext &context) : m_context(context)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tavik Keywright"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("client"));
+    central->setAutoFillBackground(true);
+    QPalette pal = central->palette();
+    pal.setColor(QPalette::Window, QColor(205, 216, 230));
+    central->setPalette(pal);
+    setCentralWidget(central);
+
+    Frame1 = new QWidget(central);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->resize(twips(11005), twips(7718));
+    central->setMinimumSize(Frame1->size());
+
+    buildMenus();
+    buildTypingArea();
+    buildSidePanel();
+    buildWelcomePanel();
+
+    m_countdown.setInterval(TestClock::countdownIntervalMs);
+    connect(&m_countdown, &QTimer::timeout, this, &Form1::countdownTick);
+    m_housekeeping.setInterval(TestClock::housekeepingIntervalMs);
+    connect(&m_housekeeping, &QTimer::timeout, this, &Form1::housekeepingTick);
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenus()
+{
+    home = menuBar()->addMenu(QStringLiteral("&Home"));
+    home->setObjectName(QStringLiteral("home"));
+    newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
+    newAction->setObjectName(QStringLiteral("new"));
+    newAction->setShortcut(QKeySequence(Qt::Key_F2));
+    home->addSeparator();
+    exitAction = home->addAction(QStringLiteral("Exit"), this, &Form1::exitCommand);
+    exitAction->setObjectName(QStringLiteral("exit"));
+
+    // The paper-mode switch: its check mark is the live state, read from
+    // the settings at start-up.
+    papermode = new QAction(QStringLiteral("Paper Mode"), this);
+    papermode->setObjectName(QStringLiteral("papermode"));
+    papermode->setCheckable(true);
+
+    status = menuBar()->addMenu(QStringLiteral("&Status"));
+    status->setObjectName(QStringLiteral("status"));
+    pause = status->addAction(QStringLiteral("Pause"), this, [this] { pauseTest(false); });
+    pause->setObjectName(QStringLiteral("pause"));
+    pause->setShortcut(QKeySequence(Qt::Key_F5));
+    resume = status->addAction(QStringLiteral("Resume"), this, [this] { resumeTest(false); });
+    resume->setObjectName(QStringLiteral("resume"));
+    resume->setShortcut(QKeySequence(Qt::Key_F6));
+    status->menuAction()->setVisible(false);
+    // The shortcuts live on the window, so they work while the Status menu is hidden.
+    addActions({newAction, pause, resume});
+}
+
+void Form1::buildWelcomePanel()
+{
+    Picture1 = new WelcomePanel(Frame1);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setGeometry(twipsRect(315, 345, 10380, 7050));
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setMouseTracking(true);
+    Picture1->installEventFilter(this);
+
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("Welcome To Tavik Keywright"), Picture1);
+    QFont heading(QStringLiteral("Verdana"));
+    heading.setPointSizeF(24);
+    heading.setBold(true);
+    Label3->setFont(heading);
+    Label3->setStyleSheet(QStringLiteral("color: rgb(20, 50, 100);"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setGeometry(twipsRect(0, 900, 10380, 800));
+
+    auto *choose = makeLabel(QStringLiteral("Label10"), QStringLiteral("Choose the language of your test"), Picture1);
+    QFont small(QStringLiteral("Verdana"));
+    small.setPointSizeF(11);
+    choose->setFont(small);
+    choose->setStyleSheet(QStringLiteral("color: rgb(60, 70, 90);"));
+    choose->setAlignment(Qt::AlignCenter);
+    choose->setGeometry(twipsRect(0, 2300, 10380, 400));
+
+    const auto makeChoice = [this](const QString &name, const QString &text, const QFont &font, const QRect &geometry,
+                                   const QString &code, const QString &accessible) {
+        QLabel *label = makeLabel(name, text, Picture1);
+        label->setAccessibleName(accessible);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setGeometry(geometry);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setMouseTracking(true);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(languageGrey.name()));
+        label->installEventFilter(this);
+        label->setProperty("languageCode", code);
+        return label;
+    };
+    QFont english(QStringLiteral("Arial Rounded MT Bold"));
+    english.setPointSizeF(14.25);
+    english.setBold(true);
+    Label11 = makeChoice(QStringLiteral("Label11"), QStringLiteral("ENGLISH"), english,
+                         twipsRect(2200, 3300, 2600, 700), QStringLiteral("E"), QStringLiteral("ENGLISH"));
+    QFont hindi(QStringLiteral("DevLys 010"));
+    hindi.setPointSizeF(20.25);
+    hindi.setBold(true);
+    Label12 = makeChoice(QStringLiteral("Label12"), QStringLiteral("fgUnh"), hindi, twipsRect(5600, 3200, 2600, 900),
+                         QStringLiteral("H"), QStringLiteral("Hindi"));
+
+    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Press Enter Key to go Next"), Picture1);
+    Label9->setFont(small);
+    Label9->setStyleSheet(QStringLiteral("color: rgb(90, 100, 120);"));
+    Label9->setAlignment(Qt::AlignCenter);
+    Label9->setGeometry(twipsRect(0, 4600, 10380, 400));
+
+    // The speed banner of the last test; hidden until a test gives a speed.
+    QFont banner(QStringLiteral("Verdana"));
+    banner.setPointSizeF(12);
+    banner.setBold(true);
+    Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Your Typing Speed is"), Picture1);
+    Label13 = makeLabel(QStringLiteral("Label13"), QString(), Picture1);
+    Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("Words Per Minute."), Picture1);
+    for (QLabel *label : {Label7, Label13, Label8}) {
+        label->setFont(banner);
+        label->setStyleSheet(QStringLiteral("color: rgb(0, 90, 40);"));
+        label->hide();
+    }
+    Label7->setGeometry(twips(465), twips(5700), twips(3000), twips(400));
+    Label13->setGeometry(twips(1485) + twips(1900), twips(5700), twips(31 * 15), twips(400));
+    Label8->setGeometry(twips(5295), twips(5700), twips(3500), twips(400));
+
+    // Enter on the welcome panel: a default button placed out of sight.
+    Command4 = new QPushButton(Picture1);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setAccessibleName(QStringLiteral("Next"));
+    Command4->setGeometry(0, Picture1->height() + 10, 10, 10);
+    connect(Command4, &QPushButton::clicked, this, &Form1::enterOnWelcome);
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), Picture1);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, Command4, &QPushButton::click);
+    }
+
+    // The window's own language options: hidden; they choose the boxes' font.
+    Option1 = new QRadioButton(QStringLiteral("English"), Frame1);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Hindi"), Frame1);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1->hide();
+    Option2->hide();
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setBoxFonts(QStringLiteral("Century"));
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            setBoxFonts(QStringLiteral("Devlys 010"));
+    });
+}
+
+void Form1::buildSidePanel()
+{
+    Picture2 = new QWidget(Frame1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(twipsRect(7920, 340, 2768, 7050));
+    Picture2->setAutoFillBackground(true);
+    Picture2->setStyleSheet(QStringLiteral("#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                           " stop:0 #f4f7fb, stop:1 #dde6f0); border: 1px solid #b0bed0; }"));
+    Picture2->setMouseTracking(true);
+
+    QFont captionFont(QStringLiteral("Verdana"));
+    captionFont.setPointSizeF(9);
+    auto *closeCaption = makeLabel(QStringLiteral("Label2"), QStringLiteral("Close"), Picture2);
+    closeCaption->setFont(captionFont);
+    closeCaption->setGeometry(twipsRect(1600, 150, 700, 300));
+    closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Command3 = new PictureButton(QStringLiteral("Command3"), QStringLiteral("Close"), Picture2);
+    Command3->setGeometry(twipsRect(2340, 150, 300, 300));
+    Command3->setFaces(m_context.picture(QStringLiteral("c.jpg")), m_context.picture(QStringLiteral("cc.jpg")));
+    connect(Command3, &QPushButton::clicked, this, &Form1::closeButton);
+
+    QFont remainingFont(QStringLiteral("Verdana"));
+    remainingFont.setPointSizeF(11);
+    remainingFont.setBold(true);
+    auto *remaining = makeLabel(QStringLiteral("Label1"), QStringLiteral("Remaining Time"), Picture2);
+    remaining->setFont(remainingFont);
+    remaining->setAlignment(Qt::AlignCenter);
+    remaining->setStyleSheet(QStringLiteral("color: rgb(20, 50, 100);"));
+    remaining->setGeometry(twipsRect(0, 900, 2768, 400));
+
+    QFont clockFont(QStringLiteral("DejaVu Sans Mono"));
+    clockFont.setPointSizeF(26);
+    clockFont.setBold(true);
+    const auto makeClockBox = [&](const QString &name, int left) {
+        QLabel *box = makeLabel(name, QStringLiteral("00"), Picture2);
+        box->setFont(clockFont);
+        box->setAlignment(Qt::AlignCenter);
+        box->setStyleSheet(QStringLiteral("color: #0b2e59; background: white; border: 1px solid #9fb0c6;"
+                                          " border-radius: 4px;"));
+        box->setGeometry(twipsRect(left, 1450, 900, 750));
+        return box;
+    };
+    rtt1 = makeClockBox(QStringLiteral("rtt1"), 420);
+    rtt1->setAccessibleName(QStringLiteral("Remaining minutes"));
+    auto *colon = makeLabel(QStringLiteral("Label4"), QStringLiteral(":"), Picture2);
+    colon->setFont(clockFont);
+    colon->setAlignment(Qt::AlignCenter);
+    colon->setGeometry(twipsRect(1320, 1450, 128, 750));
+    rtt2 = makeClockBox(QStringLiteral("rtt2"), 1448);
+    rtt2->setAccessibleName(QStringLiteral("Remaining seconds"));
+
+    Command1 = new PictureButton(QStringLiteral("Command1"), QStringLiteral("Resume"), Picture2);
+    Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Pause"), Picture2);
+    Command5 = new PictureButton(QStringLiteral("Command5"), QStringLiteral("New"), Picture2);
+    Command1->setGeometry(twipsRect(409, 3000, 1950, 480)); // Resume and Pause share one place
+    Command2->setGeometry(twipsRect(409, 3000, 1950, 480));
+    Command5->setGeometry(twipsRect(409, 3800, 1950, 480));
+    connect(Command1, &QPushButton::clicked, this, [this] { resumeTest(true); });
+    connect(Command2, &QPushButton::clicked, this, [this] { pauseTest(true); });
+    connect(Command5, &QPushButton::clicked, this, &Form1::newButton);
+    Command1->hide();
+    Picture2->hide();
+}
+
+void Form1::buildTypingArea()
+{
+    rt1 = new SourceBox(Frame1);
+    rt1->setObjectName(QStringLiteral("rt1"));
+    rt1->setAccessibleName(QStringLiteral("Source text"));
+    rt1->setGeometry(twipsRect(585, 400, 6960, 3150));
+    connect(rt1, &SourceBox::selectedByCandidate, this,
+            [this](int start, int length) { m_checker.setSourceSelection({start, length}); });
+
+    rt2 = new TypingBox(Frame1);
+    rt2->setObjectName(QStringLiteral("rt2"));
+    rt2->setAccessibleName(QStringLiteral("Typing box"));
+    connect(rt2, &TypingBox::keyDown, this, &Form1::onKeyDown);
+    connect(rt2, &TypingBox::keyPressed, this, &Form1::onKeyPressed);
+    connect(rt2, &TypingBox::clicked, rt2, &TypingBox::caretToEnd);
+    connect(rt2, &QPlainTextEdit::selectionChanged, this, &Form1::onTypingSelectionChanged);
+
+    Shape2 = new QWidget(Frame1);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Label5 = makeLabel(QStringLiteral("Label5"), QString(), Frame1);
+    Label5->setAlignment(Qt::AlignCenter);
+    Line1 = new QWidget(Frame1);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1->setAutoFillBackground(true);
+    setFeedbackLine(false);
+}
+
+void Form1::setBoxFonts(const QString &family)
+{
+    for (QWidget *box : {static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2)}) {
+        QFont font(family);
+        font.setPointSizeF(15.75);
+        box->setFont(font);
+    }
+    rt1->document()->setDefaultFont(rt1->font());
+}
+
+bool Form1::paperMode() const
+{
+    return papermode->isChecked();
+}
+
+void Form1::applyTypingLayout(bool paper)
+{
+    rt1->setVisible(!paper);
+    rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : 2835));
+    const int lineY = paper ? 1150 : 3795;
+    Line1->setGeometry(twips(480), twips(lineY), twips(7725 - 480), Line1->height());
+    QFont captionFont(QStringLiteral("Verdana"));
+    captionFont.setPointSizeF(paper ? 14 : 10);
+    captionFont.setBold(paper);
+    Label5->setFont(captionFont);
+    Label5->setText(paper ? QStringLiteral("Type the Texts Printed on Paper below")
+                          : QStringLiteral("Type the above texts below"));
+    Label5->setAccessibleName(Label5->text());
+    Label5->setGeometry(paper ? twipsRect(850, 525, 6500, 345) : twipsRect(2525, 3670, 2950, 270));
+    Shape2->setGeometry(paper ? twipsRect(850, 500, 6500, 450) : twipsRect(2525, 3660, 2950, 300));
+    Shape2->setStyleSheet(QStringLiteral("#Shape2 { border: %1px solid rgb(40, 60, 90); }").arg(paper ? 3 : 1));
+}
+
+void Form1::setFeedbackLine(bool wrong)
+{
+    const int width = wrong ? 5 : 1;
+    QPalette pal = Line1->palette();
+    pal.setColor(QPalette::Window, fromColorValue(wrong ? lineWrongColour : lineNormalColour));
+    Line1->setPalette(pal);
+    const int centre = Line1->y() + Line1->height() / 2;
+    Line1->setGeometry(Line1->x(), centre - width / 2, Line1->width(), width);
+    Line1->setProperty("lineWidth", width);
+}
+
+void Form1::load()
+{
+    const DriveMap &drive = m_context.drive;
+    // Normal-state size: the whole screen; the window itself opens maximized.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    centreFrame();
+
+    Picture2->hide();
+    Option1->setChecked(true);
+    setBoxFonts(QStringLiteral("Century"));
+    rt2->clear();
+    rt2->setReadOnly(true);
+    m_checker.setReadOnly(true);
+
+    // The sound state will have its own menu entry; the folder tells it.
+    const bool paper = [&] {
+        if (!folderHasFile(drive.toLocal(paths::settingsFolder)))
+            return false;
+        QFile flag(drive.toLocal(paths::paperModeFlagFile));
+        if (!flag.open(QIODevice::ReadOnly))
+            return false;
+        return rtf::plainText(flag.readAll()) == QStringLiteral("1");
+    }();
+    papermode->setChecked(paper);
+    applyTypingLayout(paper);
+
+    m_context.playSound(QStringLiteral("intro.wav"));
+
+    const SavedFolderResult saved = ensureSavedFolder(drive, m_context.services.now().date());
+    if (!saved.error.isEmpty())
+        m_context.services.inform(this, saved.error, MessageIcon::Critical);
+
+    m_housekeeping.start();
+    setupScreen(); // the overlay exists, hidden, from the start
+    showWelcomePanel();
+}
+
+void Form1::showWelcomePanel()
+{
+    Picture1->show();
+    Picture1->setEnabled(true);
+    Picture1->raise();
+    Picture1->setFocus();
+}
+
+void Form1::centreFrame()
+{
+    // Centred a little above the middle: the top is taken with the frame's
+    // width over 2.4, measured from the window's outer edge as the layout
+    // was drawn, then clamped so the frame stays whole inside the window.
+    QWidget *client = centralWidget();
+    const int outerWidth = frameGeometry().width();
+    const int outerHeight = frameGeometry().height();
+    const QPoint clientInOuter = client->mapTo(this, QPoint(0, 0)) + (geometry().topLeft() - frameGeometry().topLeft());
+    int left = int(outerWidth / 2.0 - Frame1->width() / 2.0) - clientInOuter.x();
+    int top = int(outerHeight / 2.0 - Frame1->width() / 2.4) - clientInOuter.y();
+    left = qBound(0, left, qMax(0, client->width() - Frame1->width()));
+    top = qBound(0, top, qMax(0, client->height() - Frame1->height()));
+    Frame1->move(left, top);
+}
+
+void Form1::placeOverlays()
+{
+    // The overlays are children of this window laid exactly over the welcome
+    // panel, whatever the window system does with title and menu bars.
+    const QRect panel(Picture1->mapTo(centralWidget(), QPoint(0, 0)), Picture1->size());
+    if (m_form3)
+        m_form3->setGeometry(panel);
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    centreFrame();
+    placeOverlays();
+}
+
+Form3 *Form1::setupScreen()
+{
+    if (!m_form3) {
+        m_form3 = new Form3(*this, centralWidget());
+        m_form3->hide();
+        placeOverlays();
+    }
+    return m_form3;
+}
+
+void Form1::showSetupScreen(const QString &languageCode)
+{
+    Form3 *form3 = setupScreen();
+    placeOverlays();
+    form3->showFor(languageCode);
+    setMainEnabled(false);
+}
+
+void Form1::setMainEnabled(bool enabled)
+{
+    m_mainEnabled = enabled;
+    Frame1->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    for (QAction *action : {newAction, exitAction, pause, resume})
+        action->setEnabled(enabled);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isChoice = watched == Label11 || watched == Label12;
+    if (isChoice && event->type() == QEvent::MouseButtonRelease) {
+        welcomeChoice(watched->property("languageCode").toString());
+        return true;
+    }
+    if (isChoice && event->type() == QEvent::Enter)
+        static_cast<QLabel *>(watched)->setStyleSheet(QStringLiteral("color: %1;").arg(languageHover.name()));
+    if ((isChoice && event->type() == QEvent::Leave) || (watched == Picture1 && event->type() == QEvent::MouseMove)) {
+        for (QLabel *label : {Label11, Label12})
+            label->setStyleSheet(QStringLiteral("color: %1;").arg(languageGrey.name()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::welcomeChoice(const QString &languageCode)
+{
+    if (!m_mainEnabled || Picture1->isHidden())
+        return;
+    m_context.clickSound();
+    for (QLabel *label : {Label11, Label12})
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(languageGrey.name()));
+    // The name entry will come in between; until then the choice leads to the setup screen.
+    showSetupScreen(languageCode);
+}
+
+void Form1::enterOnWelcome()
+{
+    if (!m_mainEnabled || Picture1->isHidden())
+        return;
+    m_context.clickSound();
+    showSetupScreen(QStringLiteral("E"));
+}
+
+void Form1::newCommand()
+{
+    if (!m_mainEnabled)
+        return;
+    if (!Picture1->isHidden()) {
+        showSetupScreen(QStringLiteral("E"));
+        return;
+    }
+    stopClock();
+    showSetupScreen(m_run.languageCode);
+}
+
+void Form1::newButton()
+{
+    m_context.clickSound();
+    stopClock();
+    showSetupScreen(m_run.languageCode);
+}
+
+void Form1::exitCommand()
+{
+    if (m_context.services.askYesNo(this, QStringLiteral("Sure to exit Tavik Keywright?"),
+                                    QStringLiteral("Close Tavik Keywright"))) {
+        m_context.services.emptyClipboard();
+        m_context.services.endProgram();
+    }
+}
+
+void Form1::closeButton()
+{
+    m_context.clickSound();
+    const bool yes = m_context.services.askYesNo(this, QStringLiteral("Sure to exit Tavik Keywright ?"),
+                                                 QStringLiteral("Close Tavik Keywright"));
+    m_context.clickSound();
+    if (yes) {
+        m_context.services.emptyClipboard();
+        m_context.services.endProgram();
+        return;
+    }
+    Command3->showNormalFace();
+    rt2->setFocus();
+}
+
+void Form1::armTypingBox()
+{
+    setMainEnabled(true);
+    rt2->setEnabled(true);
+    rt2->setReadOnly(false);
+    m_checker.setReadOnly(false);
+    status->menuAction()->setVisible(true);
+}
+
+void Form1::resetTest(int minutes)
+{
+    Label3->hide();
+    Option1->hide();
+    Option2->hide();
+    m_run.resetForStart(minutes);
+    rt1->clear();
+    rt2->clear();
+    m_checker.begin(QString());
+    showClock();
+}
+
+void Form1::beginTest(const QString &sourceText, Language language, const QString &caption)
+{
+    setFeedbackLine(false);
+    m_run.languageCode = languageCode(language);
+    setWindowTitle(caption);
+    (language == Language::Hindi ? Option2 : Option1)->setChecked(true);
+
+    m_checker.begin(sourceText);
+    m_checker.setReadOnly(false);
+    rt1->setPlainText(m_checker.source());
+    markSource(m_checker.firstWord(), true);
+    rt1->moveCursor(QTextCursor::Start);
+    rt2->setFocus();
+
+    m_run.bannerValue.clear();
+    Label13->clear();
+    for (QLabel *label : {Label7, Label13, Label8})
+        label->hide();
+
+    Picture1->hide();
+    Picture1->setEnabled(false);
+    Picture2->show();
+    Picture2->raise();
+
+    Command1->setEnabled(true);
+    Command1->hide();
+    Command2->setEnabled(true);
+    Command2->show();
+    Command3->setEnabled(true);
+    Command3->show();
+    Command5->setEnabled(true);
+    Command5->show();
+    rtt1->show();
+    rtt2->show();
+
+    m_startWatcherOn = true;
+    startWatch();
+
+    Command1->setFaces(m_context.picture(QStringLiteral("8.bmp")), m_context.picture(QStringLiteral("88.bmp")));
+    Command2->setFaces(m_context.picture(QStringLiteral("7.bmp")), m_context.picture(QStringLiteral("77.bmp")));
+    Command5->setFaces(m_context.picture(QStringLiteral("9.bmp")), m_context.picture(QStringLiteral("99.bmp")));
+    rt2->setFocus();
+}
+
+void Form1::markSource(const SourceRange &range, bool current)
+{
+    QTextCursor cursor(rt1->document());
+    cursor.setPosition(range.start);
+    cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setForeground(fromColorValue(current ? currentWordColour : finishedWordColour));
+    format.setFontUnderline(current);
+    cursor.mergeCharFormat(format);
+    if (current) {
+        // Keep the current word in sight without selecting anything.
+        QTextCursor caret(rt1->document());
+        caret.setPosition(range.start + range.length);
+        const QSignalBlocker block(rt1);
+        rt1->setTextCursor(caret);
+        rt1->ensureCursorVisible();
+    }
+}
+
+bool Form1::testRunning() const
+{
+    return !Picture2->isHidden() && !Command2->isHidden();
+}
+
+void Form1::onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused)
+{
+    *refused = InputGuard::isRefused(InputGuard::virtualKey(qtKey), InputGuard::shiftState(modifiers));
+}
+
+void Form1::onKeyPressed(char16_t key)
+{
+    const bool running = testRunning();
+    const KeyResult result = m_checker.keyPress(key, running);
+    if (running)
+        setFeedbackLine(result.wordWrong);
+    if (result.wordChecked) {
+        if (result.wordWrong)
+            m_context.playSound(QStringLiteral("error.wav"));
+        markSource(result.finished, false);
+        markSource(result.current, true);
+    }
+    if (result.edit == KeyResult::Edit::Append)
+        rt2->appendCharacter(result.appended);
+    else if (result.edit == KeyResult::Edit::DeleteLast)
+        rt2->deleteLastCharacter();
+    rt2->setReadOnly(m_checker.readOnly());
+    if (result.edit != KeyResult::Edit::None)
+        startWatch();
+}
+
+void Form1::onTypingSelectionChanged()
+{
+    if (!rt2->textCursor().hasSelection())
+        return;
+    // Collapse first, so that one mouse selection brings one message.
+    rt2->caretToEnd();
+    m_context.services.inform(this, QStringLiteral("You can't use pointing device in this section."),
+                              MessageIcon::Exclamation);
+}
+
+void Form1::startWatch()
+{
+    if (!m_startWatcherOn)
+        return;
+    if (m_checker.typedText().isEmpty())
+        m_countdown.stop();
+    else if (!m_countdown.isActive())
+        m_countdown.start();
+}
+
+void Form1::stopClock()
+{
+    m_startWatcherOn = false;
+    m_countdown.stop();
+}
+
+void Form1::pauseTest(bool withSound)
+{
+    if (!m_mainEnabled || Picture2->isHidden() || Command2->isHidden())
+        return;
+    if (withSound)
+        m_context.clickSound();
+    m_countdown.stop();
+    m_startWatcherOn = false;
+    m_checker.setReadOnly(true);
+    rt2->setReadOnly(true);
+    Command2->hide();
+    Command1->show();
+    Command1->setFocus();
+}
+
+void Form1::resumeTest(bool withSound)
+{
+    if (!m_mainEnabled || Picture2->isHidden() || !rt2->isEnabled())
+        return;
+    if (withSound)
+        m_context.clickSound();
+    m_startWatcherOn = true;
+    m_checker.setReadOnly(false);
+    rt2->setReadOnly(false);
+    rt2->setFocus();
+    Command1->hide();
+    Command2->show();
+    startWatch();
+}
+
+void Form1::countdownTick()
+{
+    TestClock::tick(m_run);
+    showClock();
+    if (TestClock::isOver(m_run))
+        timeOver();
+}
+
+void Form1::showClock()
+{
+    rtt1->setText(zeroFilled(m_run.clockMinutes, 2));
+    rtt2->setText(zeroFilled(m_run.clockSeconds, 2));
+}
+
+void Form1::timeOver()
+{
+    stopClock();
+    m_checker.setReadOnly(true);
+    rt2->setReadOnly(true);
+    rt2->setEnabled(false);
+    Command1->hide();
+    Command2->hide();
+    status->menuAction()->setVisible(false);
+    m_context.playSound(QStringLiteral("end.wav"));
+}
+
+void Form1::housekeepingTick()
+{
+    const QTime time = m_context.services.now().time();
+    setupScreen()->setClockText(time.toString(QStringLiteral("h:mm:ss AP")));
+    m_run.netWpm = zeroFilled(leadingNumber(m_run.netWpm), 2);
+    m_run.grossWpm = zeroFilled(leadingNumber(m_run.grossWpm), 2);
+    m_run.netKpm = zeroFilled(leadingNumber(m_run.netKpm), 3);
+    m_run.grossKpm = zeroFilled(leadingNumber(m_run.grossKpm), 3);
+}
+
+} // namespace kw

@@ -1,0 +1,143 @@
+#pragma once
+// The main window: welcome panel, typing area, side panel with the clock, the
+// menus, and the overlays laid over the welcome panel.
+#include "app/AppContext.h"
+#include "setup/LessonCatalogue.h"
+#include "typing/TestRun.h"
+#include "typing/WordChecker.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QShortcut;
+
+namespace kw {
+
+class Form3;
+class PictureButton;
+class SourceBox;
+class TypingBox;
+
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(AppContext &context);
+    ~Form1() override;
+
+    // The start-up sequence of the window's load step; run once before it is shown.
+    void load();
+
+    AppContext &context() { return m_context; }
+    TestRun &testRun() { return m_run; }
+    const WordChecker &checker() const { return m_checker; }
+
+    // The setup screen, created hidden when first asked for and after each start.
+    Form3 *setupScreen();
+    void showSetupScreen(const QString &languageCode);
+
+    // While an overlay is up the window's menus and panels are disabled.
+    void setMainEnabled(bool enabled);
+    bool mainEnabled() const { return m_mainEnabled; }
+
+    // The pieces of a test start that act on this window, in their order.
+    void armTypingBox();
+    void resetTest(int minutes);
+    void beginTest(const QString &sourceText, Language language, const QString &caption);
+
+    bool paperMode() const;
+    void applyTypingLayout(bool paper);
+
+    // Handlers of the window's commands and timers; public so that the
+    // wiring can be followed and tests can call the clock ticks directly.
+    void welcomeChoice(const QString &languageCode);
+    void enterOnWelcome();
+    void newCommand();
+    void newButton();
+    void exitCommand();
+    void closeButton();
+    void pauseTest(bool withSound);
+    void resumeTest(bool withSound);
+    void countdownTick();
+    void housekeepingTick();
+    bool testRunning() const;
+    bool countdownActive() const { return m_countdown.isActive(); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildWelcomePanel();
+    void buildSidePanel();
+    void buildTypingArea();
+    void centreFrame();
+    void placeOverlays();
+    void startWatch();
+    void stopClock();
+    void timeOver();
+    void showClock();
+    void setFeedbackLine(bool wrong);
+    void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
+    void onKeyPressed(char16_t key);
+    void onTypingSelectionChanged();
+    void markSource(const SourceRange &range, bool current);
+    void setBoxFonts(const QString &family);
+    void showWelcomePanel();
+
+    AppContext &m_context;
+    TestRun m_run;
+    WordChecker m_checker{m_run};
+    bool m_mainEnabled = true;
+    bool m_startWatcherOn = false;
+
+    QTimer m_countdown;     // Timer2: one tick, one second of test time
+    QTimer m_housekeeping;  // Timer6
+
+    QWidget *Frame1 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *Label12 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label8 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    SourceBox *rt1 = nullptr;
+    TypingBox *rt2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QWidget *Shape2 = nullptr;
+    QWidget *Line1 = nullptr;
+    QLabel *rtt1 = nullptr;
+    QLabel *rtt2 = nullptr;
+    PictureButton *Command1 = nullptr;
+    PictureButton *Command2 = nullptr;
+    PictureButton *Command3 = nullptr;
+    PictureButton *Command5 = nullptr;
+
+    QMenu *home = nullptr;
+    QMenu *setting = nullptr;
+    QMenu *status = nullptr;
+    QMenu *speed1 = nullptr;
+    QMenu *help = nullptr;
+    QAction *newAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *papermode = nullptr;
+    QAction *pause = nullptr;
+    QAction *resume = nullptr;
+
+    QPointer<Form3> m_form3;
+};
+
+} // namespace kw

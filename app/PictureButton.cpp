@@ -1,0 +1,70 @@
+#include "app/PictureButton.h"
+
+#include <QEnterEvent>
+#include <QPixmap>
+
+namespace kw {
+
+PictureButton::PictureButton(const QString &objectName, const QString &words, QWidget *parent)
+    : QPushButton(parent), m_words(words)
+{
+    setObjectName(objectName);
+    setAccessibleName(words);
+    setToolTip(words);
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setText(words);
+    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"
+                                 "QPushButton:focus { outline: 1px dotted #335; }"));
+}
+
+void PictureButton::setFaces(const QString &normalPath, const QString &hoverPath)
+{
+    m_normalPath = normalPath;
+    m_hoverPath = hoverPath;
+    showFace(m_hover ? m_hoverPath : m_normalPath);
+}
+
+void PictureButton::showNormalFace()
+{
+    m_hover = false;
+    showFace(m_normalPath);
+}
+
+void PictureButton::showHoverFace()
+{
+    m_hover = true;
+    showFace(m_hoverPath);
+}
+
+void PictureButton::showFace(const QString &path)
+{
+    const QPixmap face(path);
+    if (face.isNull()) {
+        setIcon(QIcon());
+        setText(m_words);
+        setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #7a8797; border-radius: 4px;"
+                                     " background: %1; font-weight: bold; }")
+                          .arg(m_hover ? QStringLiteral("#ffe3a8") : QStringLiteral("#e4ebf3")));
+        return;
+    }
+    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    setText(QString());
+    setIcon(QIcon(face));
+    setIconSize(size());
+}
+
+void PictureButton::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    showHoverFace();
+    emit hovered();
+}
+
+void PictureButton::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    showNormalFace();
+}
+
+} // namespace kw

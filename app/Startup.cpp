@@ -1,0 +1,67 @@
+#include "app/Startup.h"
+
+#include "app/Form1.h"
+#include "app/Installation.h"
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kw {
+
+QString defaultDriveRoot()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/tavik-keywright/drive-c");
+}
+
+QString installationImageFolder()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../share/tavik-keywright/image"));
+}
+
+int runProgram(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tavik-keywright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavik Keywright"));
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tavik Keywright, a typing tutor and typing test for Hindi and English.\n\n"
+                       "The program keeps its lessons, sounds, settings and saved results on\n"
+                       "what it calls drive C:. A folder stands for that drive: \"C:\\Tavik\\Saved\\\"\n"
+                       "is DIR/Tavik/Saved/. Without --root the folder is\n%1\n"
+                       "A folder without a \"Tavik\" folder gets a fresh installation on first start.")
+            .arg(defaultDriveRoot()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption rootOption(QStringLiteral("root"),
+                                        QStringLiteral("Use DIR as drive C: (created when missing)."),
+                                        QStringLiteral("DIR"));
+    parser.addOption(rootOption);
+    parser.process(app);
+
+    const QString root = parser.isSet(rootOption) ? parser.value(rootOption) : defaultDriveRoot();
+    QtServices services;
+    if (!QDir().mkpath(root)) {
+        services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);
+        return 1;
+    }
+    AppContext context{services, DriveMap(root)};
+    if (const QString error = layOutInstallation(installationImageFolder(), context.drive); !error.isEmpty()) {
+        services.inform(nullptr, error, MessageIcon::Critical);
+        return 1;
+    }
+
+    Form1 window(context);
+    window.load();
+    window.showMaximized();
+    return QApplication::exec();
+}
+
+} // namespace kw

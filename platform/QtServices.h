@@ -1,0 +1,29 @@
+#pragma once
+// The services of the desktop: Qt's message boxes, the desktop's file
+// associations, QSoundEffect and the clipboard.
+#include "platform/Services.h"
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace kw {
+
+class QtServices final : public Services
+{
+public:
+    QtServices();
+    ~QtServices() override;
+
+    MessageAnswer message(QWidget *owner, const Message &message) override;
+    void shellOpen(QWidget *owner, const QString &localPath) override;
+    void playSound(const QString &localPath) override;
+    void emptyClipboard() override;
+    void endProgram() override;
+    QDateTime now() const override;
+
+private:
+    std::unique_ptr<QSoundEffect> m_sound;
+};
+
+} // namespace kw

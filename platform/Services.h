@@ -1,0 +1,45 @@
+#pragma once
+// Every service of the platform that a screen uses goes through this one
+// interface, so that a test can replace it: a test double records the call
+// and gives the answer the test scripted, and no modal box blocks a test.
+#include <QDateTime>
+#include <QString>
+
+class QWidget;
+
+namespace kw {
+
+enum class MessageIcon { None, Information, Exclamation, Critical, Question };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct Message {
+    QString text;
+    QString caption = QStringLiteral("Tavik Keywright");
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class Services
+{
+public:
+    virtual ~Services();
+
+    virtual MessageAnswer message(QWidget *owner, const Message &message) = 0;
+    // Hands a local file or folder to the program the desktop associates with it.
+    virtual void shellOpen(QWidget *owner, const QString &localPath) = 0;
+    // Starts a WAV file and returns at once; a missing file is silent and a
+    // new sound cuts the one still playing.
+    virtual void playSound(const QString &localPath) = 0;
+    virtual void emptyClipboard() = 0;
+    // Ends the program at once: no further events, nothing saved.
+    virtual void endProgram() = 0;
+    virtual QDateTime now() const = 0;
+
+    // Shorthands for the common boxes.
+    void inform(QWidget *owner, const QString &text, MessageIcon icon = MessageIcon::Information,
+                const QString &caption = QStringLiteral("Tavik Keywright"));
+    bool askYesNo(QWidget *owner, const QString &text, const QString &caption);
+};
+
+} // namespace kw

@@ -1,0 +1,357 @@
+#include "setup/Form3.h"
+
+#include "app/Cp1252.h"
+#include "app/Form1.h"
+#include "app/PictureButton.h"
+#include "app/TextNumbers.h"
+#include "platform/Twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace kw {
+
+namespace {
+
+constexpr qint64 minimumLessonSize = 7168; // 7 KB
+const QColor optionColour(0, 0, 64);
+const QColor optionHover(0, 0, 192);
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                 double pointSize, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QString plain = text;
+    label->setAccessibleName(plain.remove(u'&'));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+Form3::Form3(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setAccessibleName(QStringLiteral("Typing Test"));
+    setAttribute(Qt::WA_StyledBackground);
+    setMouseTracking(true);
+    installEventFilter(this);
+    resize(twips(10380), twips(7050));
+    buildControls();
+
+    // Load: durations, "15 min.", the English titles with nothing selected.
+    for (int minutes = 1; minutes <= 30; ++minutes)
+        Combo1->addItem(QStringLiteral("%1 min.").arg(minutes));
+    Combo1->setCurrentText(QStringLiteral("15 min."));
+    fillList(Language::English);
+}
+
+void Form3::buildControls()
+{
+    AppContext &context = m_main.context();
+    const auto picture = [&](const QString &name) { return context.picture(name); };
+
+    addLabel(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
+    addLabel(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
+    Label12 = addLabel(this, QStringLiteral("Label12"), QString(), twipsRect(7700, 300, 1300, 300), 9, true);
+    Label12->setAccessibleName(QStringLiteral("Time"));
+    auto *closeCaption = addLabel(this, QStringLiteral("Label10"), QStringLiteral("Close"),
+                                  twipsRect(9000, 300, 700, 300), 9);
+    closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Close"), this);
+    Command2->setGeometry(twipsRect(9780, 300, 300, 300));
+    Command2->setFaces(picture(QStringLiteral("c.jpg")), picture(QStringLiteral("cc.jpg")));
+
+    // Step numbers in large type beside what they number.
+    for (const auto &[name, text, left, top] : {std::tuple{"Label2", "1", 360, 900}, std::tuple{"Label3", "2", 7150, 900},
+                                               std::tuple{"Label4", "3", 7150, 2500}}) {
+        QLabel *step = addLabel(this, QString::fromLatin1(name), QString::fromLatin1(text),
+                                twipsRect(left, top, 600, 800), 30, true);
+        step->setStyleSheet(QStringLiteral("color: rgb(70, 110, 170);"));
+    }
+
+    auto *chooseCaption = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Select Language and Test Te&xt"),
+                                   twipsRect(1080, 960, 4500, 300), 9.75, true);
+    Option1 = new QRadioButton(QStringLiteral("English"), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setGeometry(twipsRect(1080, 1320, 1500, 330));
+    Option2 = new QRadioButton(QStringLiteral("Hindi"), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    Option2->setGeometry(twipsRect(2700, 1320, 1500, 330));
+    for (QRadioButton *option : {Option1, Option2}) {
+        QFont font(QStringLiteral("Verdana"));
+        font.setPointSizeF(9.75);
+        font.setBold(true);
+        option->setFont(font);
+        option->setAccessibleName(option->text());
+        option->setStyleSheet(QStringLiteral("color: %1;").arg(optionColour.name()));
+        option->setMouseTracking(true);
+        option->installEventFilter(this);
+    }
+    Option1->setChecked(true);
+    connect(Option1, &QRadioButton::clicked, this, [this] { selectLanguage(Language::English); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { selectLanguage(Language::Hindi); });
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Test text"));
+    QFont listFont(QStringLiteral("Tahoma"));
+    listFont.setPointSizeF(9.75);
+    List1->setFont(listFont);
+    List1->setGeometry(twipsRect(1080, 1740, 5800, 3120));
+    List1->installEventFilter(this);
+    chooseCaption->setBuddy(List1);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { resolveSelection(); });
+
+    auto *durationCaption = addLabel(this, QStringLiteral("Label6"), QStringLiteral("&Duration"),
+                                     twipsRect(7800, 960, 1800, 300), 9.75, true);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Duration"));
+    Combo1->setEditable(false);
+    Combo1->setGeometry(twipsRect(7800, 1320, 1950, 375));
+    durationCaption->setBuddy(Combo1);
+
+    Command1 = new PictureButton(QStringLiteral("Command1"), QStringLiteral("Start"), this);
+    Command1->setGeometry(twipsRect(7800, 2640, 1950, 510));
+    Command3 = new PictureButton(QStringLiteral("Command3"), QStringLiteral("Choose Other Text"), this);
+    Command3->setGeometry(twipsRect(7650, 3420, 2250, 420));
+    Command6 = new PictureButton(QStringLiteral("Command6"), QStringLiteral("Edit Lession"), this);
+    Command6->setGeometry(twipsRect(7800, 3960, 1950, 420));
+    Command7 = new PictureButton(QStringLiteral("Command7"), QStringLiteral("Print Lession"), this);
+    Command7->setGeometry(twipsRect(7800, 4500, 1950, 420));
+
+    auto *resultsCaption = addLabel(this, QStringLiteral("Label7"), QStringLiteral("See Previous &Results :"),
+                                    twipsRect(675, 5100, 4000, 300), 9.75, true);
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setAccessibleName(QStringLiteral("Previous results"));
+    File1->setGeometry(twipsRect(675, 5460, 4455, 1230));
+    File1->installEventFilter(this);
+    resultsCaption->setBuddy(File1);
+    Command4 = new PictureButton(QStringLiteral("Command4"), QStringLiteral("View Results"), this);
+    Command4->setGeometry(twipsRect(5400, 5600, 1950, 420));
+    Command5 = new PictureButton(QStringLiteral("Command5"), QStringLiteral("Print Results"), this);
+    Command5->setGeometry(twipsRect(5400, 6100, 1950, 420));
+
+    auto *note = addLabel(this, QStringLiteral("Label8"),
+                          QStringLiteral("    Note:- Low speed but Correct Typing test gives better result than wrong "
+                                         "increased speed."),
+                          twipsRect(0, 6750, 10380, 300), 8.25, true);
+    note->setStyleSheet(QStringLiteral("color: rgb(120, 30, 30);"));
+
+    const QList<std::tuple<PictureButton *, const char *, const char *>> faces = {
+        {Command1, "3.bmp", "33.bmp"}, {Command3, "4.bmp", "44.bmp"}, {Command4, "5.bmp", "55.bmp"},
+        {Command5, "6.bmp", "66.bmp"}, {Command6, "d.bmp", "dd.bmp"}, {Command7, "e.bmp", "ee.bmp"}};
+    for (const auto &[button, normal, hover] : faces)
+        button->setFaces(picture(QString::fromLatin1(normal)), picture(QString::fromLatin1(hover)));
+
+    connect(Command1, &QPushButton::clicked, this, &Form3::startTest);
+    connect(Command2, &QPushButton::clicked, this, &Form3::closeCommand);
+
+    // Enter presses the focused button, or else the default one: Start, or
+    // View Results while the previous-results list has the focus.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *enter = new QShortcut(QKeySequence(key), this);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(enter, &QShortcut::activated, this, [this] {
+            if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+                button->click();
+            else if (File1->hasFocus())
+                Command4->click();
+            else
+                Command1->click();
+        });
+    }
+
+    QWidget *order[] = {List1, Combo1, Command1, Command3, Option1, Option2, File1, Command4, Command5, Command2,
+                        Command6, Command7};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+void Form3::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(246, 249, 253));
+    g.setColorAt(1, QColor(226, 235, 245));
+    p.fillRect(rect(), g);
+    p.fillRect(QRect(0, 0, width(), twips(780)), QColor(214, 226, 241));
+    p.setPen(QColor(160, 178, 200));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawLine(0, twips(780), width(), twips(780));
+}
+
+Language Form3::language() const
+{
+    return Option2->isChecked() ? Language::Hindi : Language::English;
+}
+
+void Form3::fillList(Language language)
+{
+    const QSignalBlocker block(List1);
+    List1->clear();
+    List1->addItems(LessonCatalogue::titles(language));
+    List1->setCurrentRow(-1);
+}
+
+void Form3::resolveSelection()
+{
+    const int index = List1->currentRow();
+    m_setup.lessonIndex = QString::number(index);
+    const QListWidgetItem *item = List1->currentItem();
+    m_setup.lessonFilePath = LessonCatalogue::resolve(language(), index, item ? item->text() : QString());
+    Command6->setVisible(LessonCatalogue::isEditable(index));
+    Command7->setVisible(m_main.paperMode());
+}
+
+void Form3::selectLanguage(Language language)
+{
+    m_main.context().clickSound();
+    fillList(language);
+    List1->setFocus();
+    List1->setCurrentRow(0);
+}
+
+void Form3::showFor(const QString &languageCode)
+{
+    show();
+    raise();
+    const Language wanted = languageCode == QStringLiteral("H") ? Language::Hindi : Language::English;
+    QRadioButton *option = wanted == Language::Hindi ? Option2 : Option1;
+    if (!option->isChecked()) {
+        option->setChecked(true);
+        selectLanguage(wanted);
+    }
+    List1->setFocus();
+    List1->setCurrentRow(0);
+    // A row that was already current gives no change signal; resolve all the same.
+    resolveSelection();
+}
+
+void Form3::setClockText(const QString &text)
+{
+    Label12->setText(text);
+}
+
+void Form3::closeCommand()
+{
+    AppContext &context = m_main.context();
+    context.clickSound();
+    const bool yes = context.services.askYesNo(this, QStringLiteral("Sure to Exit Tavik Keywright ?"),
+                                               QStringLiteral("Close Tavik Keywright"));
+    context.clickSound();
+    if (yes) {
+        context.services.emptyClipboard();
+        context.services.endProgram();
+        return;
+    }
+    Command2->showNormalFace();
+    List1->setFocus();
+}
+
+void Form3::restoreFaces()
+{
+    for (PictureButton *button : {Command1, Command2, Command3, Command4, Command5, Command6, Command7})
+        button->showNormalFace();
+    for (QRadioButton *option : {Option1, Option2})
+        option->setStyleSheet(QStringLiteral("color: %1;").arg(optionColour.name()));
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::MouseMove)
+        restoreFaces();
+    else if ((watched == Option1 || watched == Option2) && event->type() == QEvent::Enter)
+        static_cast<QWidget *>(watched)->setStyleSheet(QStringLiteral("color: %1;").arg(optionHover.name()));
+    else if ((watched == Option1 || watched == Option2) && event->type() == QEvent::Leave)
+        static_cast<QWidget *>(watched)->setStyleSheet(QStringLiteral("color: %1;").arg(optionColour.name()));
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form3::startTest()
+{
+    AppContext &context = m_main.context();
+    Services &services = context.services;
+    context.clickSound();
+    m_main.armTypingBox();
+
+    const long long minutes = leadingNumber(Combo1->currentText());
+    if (!List1->currentItem()) {
+        services.inform(this, QStringLiteral("Please select any one text from given list."));
+        List1->setFocus();
+        return;
+    }
+    if (minutes < 1 || minutes > 30) {
+        services.inform(this, QStringLiteral("Please enter time between 1 to 30 minutes."), MessageIcon::Exclamation);
+        Combo1->setCurrentText(QStringLiteral("15 min."));
+        Combo1->setFocus();
+        return;
+    }
+    m_main.resetTest(int(minutes));
+
+    const QString path = context.local(m_setup.lessonFilePath);
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        services.inform(this, QStringLiteral("The test text \"%1\" cannot be found.").arg(path), MessageIcon::Critical);
+        List1->setFocus();
+        return;
+    }
+    m_setup.lessonFileSize = QString::number(file.size());
+    if (file.size() < minimumLessonSize) {
+        const bool edit = services.message(this, {QStringLiteral("Minimum size of Lession must be 7 KB. Do you want to Edit?"),
+                                                  QStringLiteral("Tavik Keywright"), MessageIcon::Exclamation,
+                                                  MessageButtons::YesNo})
+            == MessageAnswer::Yes;
+        if (edit) {
+            services.inform(this, language() == Language::English
+                                      ? QStringLiteral("Please select 'Verdana' font in Text-Editor before Edit Test-Text.")
+                                      : QStringLiteral("Please select 'Devlys 010' font in Text-Editor before Edit Test-Text."));
+            services.shellOpen(this, path);
+        }
+        return;
+    }
+
+    QFile lesson(path);
+    if (!lesson.open(QIODevice::ReadOnly)) {
+        services.inform(this, QStringLiteral("The test text \"%1\" cannot be read.").arg(path), MessageIcon::Critical);
+        List1->setFocus();
+        return;
+    }
+    const QString text = cp1252::decode(lesson.readAll());
+    if (!text.contains(u' ')) {
+        services.inform(this, QStringLiteral("The test text \"%1\" has no spaces between its words, so it cannot be "
+                                             "typed as a test.")
+                                  .arg(path),
+                        MessageIcon::Exclamation);
+        List1->setFocus();
+        return;
+    }
+
+    const int index = List1->currentRow();
+    const QString entry = List1->currentItem()->text();
+    const bool catalogue = index < LessonCatalogue::lessonCount;
+    const QString prefix = !catalogue ? QStringLiteral("Tavik Keywright - [")
+        : language() == Language::Hindi ? QStringLiteral("Tavik Keywright - [Hindi Lession - ")
+                                        : QStringLiteral("Tavik Keywright - [English Lession - ");
+    m_main.beginTest(text, language(), prefix + entry + u']');
+
+    // The screen is discarded; the next showing builds it afresh.
+    hide();
+    deleteLater();
+}
+
+} // namespace kw

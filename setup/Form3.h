@@ -1,0 +1,78 @@
+#pragma once
+// The test-setup screen: language, lesson and duration of the next test.
+// It lies over the main window's welcome panel and is discarded at every
+// test start, so each showing after a test begins afresh.
+#include "setup/LessonCatalogue.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+
+namespace kw {
+
+class Form1;
+class PictureButton;
+
+// The screen's own state; every field is text, as the screen keeps it.
+struct TestSetup {
+    QString lessonFilePath;
+    QString lessonIndex;
+    QString lessonFileSize;
+    QString chosenFileSize;
+    QString lessonEntryCount;
+    QString savedFolderPath;
+    QString selectedResultName;
+    QString selectedResultPath;
+};
+
+class Form3 : public QWidget
+{
+    Q_OBJECT
+public:
+    Form3(Form1 &main, QWidget *parent);
+
+    // The Show protocol: the caller's language ("H" for Hindi), focus to the
+    // lesson list, entry 0 selected.
+    void showFor(const QString &languageCode);
+    void setClockText(const QString &text);
+
+    const TestSetup &setup() const { return m_setup; }
+    Language language() const;
+
+    // Handlers, public so that the wiring can be followed from the screen's tests.
+    void startTest();
+    void closeCommand();
+    void selectLanguage(Language language);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildControls();
+    void fillList(Language language);
+    void resolveSelection();
+    void restoreFaces();
+
+    Form1 &m_main;
+    TestSetup m_setup;
+
+    QRadioButton *Option1 = nullptr;
+    QRadioButton *Option2 = nullptr;
+    QListWidget *List1 = nullptr;
+    QComboBox *Combo1 = nullptr;
+    QLabel *Label12 = nullptr;
+    PictureButton *Command1 = nullptr;
+    PictureButton *Command2 = nullptr;
+    PictureButton *Command3 = nullptr;
+    PictureButton *Command4 = nullptr;
+    PictureButton *Command5 = nullptr;
+    PictureButton *Command6 = nullptr;
+    PictureButton *Command7 = nullptr;
+    QListWidget *File1 = nullptr;
+};
+
+} // namespace kw

@@ -1,0 +1,60 @@
+#include "support/FakeServices.h"
+
+#include <QFileInfo>
+
+namespace kw::test {
+
+MessageAnswer FakeServices::message(QWidget *, const Message &m)
+{
+    messages.append(m);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+}
+
+void FakeServices::shellOpen(QWidget *, const QString &localPath)
+{
+    opened.append(localPath);
+}
+
+void FakeServices::playSound(const QString &localPath)
+{
+    // Only sounds that exist are heard, as on the real desktop.
+    if (QFileInfo(localPath).isFile())
+        sounds.append(QFileInfo(localPath).fileName());
+}
+
+void FakeServices::emptyClipboard()
+{
+    ++clipboardEmptied;
+}
+
+void FakeServices::endProgram()
+{
+    ++programEnded;
+}
+
+QDateTime FakeServices::now() const
+{
+    return clock;
+}
+
+QStringList FakeServices::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &m : messages)
+        texts.append(m.text);
+    return texts;
+}
+
+void FakeServices::clear()
+{
+    messages.clear();
+    answers.clear();
+    opened.clear();
+    sounds.clear();
+    clipboardEmptied = 0;
+    programEnded = 0;
+}
+
+} // namespace kw::test

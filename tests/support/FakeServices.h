@@ -1,0 +1,33 @@
+#pragma once
+// A stand-in for the platform's services: it records every call and answers
+// message boxes as the test scripted, so nothing modal ever blocks a test.
+#include "platform/Services.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace kw::test {
+
+class FakeServices : public Services
+{
+public:
+    MessageAnswer message(QWidget *owner, const Message &message) override;
+    void shellOpen(QWidget *owner, const QString &localPath) override;
+    void playSound(const QString &localPath) override;
+    void emptyClipboard() override;
+    void endProgram() override;
+    QDateTime now() const override;
+
+    QList<Message> messages;
+    QList<MessageAnswer> answers; // taken in order; Yes/Ok when none is left
+    QStringList opened;
+    QStringList sounds; // file names of the sounds played, e.g. "click.wav"
+    int clipboardEmptied = 0;
+    int programEnded = 0;
+    QDateTime clock = QDateTime(QDate(2016, 12, 10), QTime(14, 5, 33));
+
+    QStringList messageTexts() const;
+    void clear();
+};
+
+} // namespace kw::test
