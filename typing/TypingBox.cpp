@@ -57,7 +57,12 @@ void TypingBox::keyPressEvent(QKeyEvent *event)
         emit keyPressed(13);
         return;
     }
-    const QString text = event->text();
+    QString text = event->text();
+    // With Ctrl alone a letter is a control character, as keyboards send it;
+    // the checker counts it, the box shows nothing of it.
+    const Qt::KeyboardModifiers chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        text = QString(QChar(char16_t(event->key() - Qt::Key_A + 1)));
     if (text.isEmpty()) {
         event->ignore(); // function keys and the like go on to the window
         return;

@@ -20,6 +20,18 @@ ScreenFixture::ScreenFixture(const std::function<void(const QString &)> &prepare
         qFatal("%s", qPrintable(error));
     if (prepare)
         prepare(m_dir.path());
+    open();
+}
+
+void ScreenFixture::restart()
+{
+    m_form1.reset();
+    services.clear();
+    open();
+}
+
+void ScreenFixture::open()
+{
     m_form1 = std::make_unique<Form1>(*m_context);
     m_form1->resize(1280, 800);
     m_form1->load();

@@ -18,6 +18,8 @@ public:
     ~ScreenFixture();
 
     Form1 &form1() { return *m_form1; }
+    // A second start of the program on the same drive.
+    void restart();
     FakeServices services;
     QString root() const { return m_dir.path(); }
     QString local(const QString &windowsPath) const { return m_context->drive.toLocal(windowsPath); }
@@ -45,6 +47,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<Form1> m_form1;
+    void open();
 };
 
 } // namespace kw::test

@@ -1,0 +1,323 @@
+// A typing test on the real main window, driven by keys and mouse.
+#include "app/Cp1252.h"
+#include "app/DriveMap.h"
+#include "app/PictureButton.h"
+#include "setup/Form3.h"
+#include "support/ScreenFixture.h"
+#include "typing/TypingBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace kw;
+using namespace kw::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A lesson long enough to start, beginning with the given words.
+void writeLesson(const QString &path, const QByteArray &start)
+{
+    QByteArray text = start;
+    while (text.size() < 7168)
+        text += " and the cat sat on the mat";
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QTextCharFormat formatAt(SourceBox *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+} // namespace
+
+class TestTypingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void workedExample();
+    void hindiCodesAreTypedAsTheyAre();
+    void clockStartsWithTheFirstCharacter();
+    void countdownRunsToTheEnd();
+    void pauseAndResume();
+    void refusedKeys_data();
+    void refusedKeys();
+    void nothingIsPasted();
+    void mouseInTheTypingBox();
+    void newButtonGoesBackToSetup();
+    void startAfterATestResetsEverything();
+
+private:
+    // Starts editable English lesson 36 with the given opening text.
+    std::unique_ptr<ScreenFixture> startWith(const QByteArray &text, int minutes = 15,
+                                             const QString &language = u"E"_s);
+};
+
+std::unique_ptr<ScreenFixture> TestTypingTest::startWith(const QByteArray &text, int minutes, const QString &language)
+{
+    auto fixture = std::make_unique<ScreenFixture>([&](const QString &root) {
+        const QString name = language == u"H"_s ? u"HND (36).txt"_s : u"ENG (36).txt"_s;
+        writeLesson(DriveMap(root).toLocal(paths::editFolder + name), text);
+    });
+    fixture->startLesson(language, 35, minutes);
+    return fixture;
+}
+
+void TestTypingTest::workedExample()
+{
+    auto f = startWith("The cat sat on");
+    Form1 &form1 = f->form1();
+    QCOMPARE(form1.windowTitle(), u"Tavik Keywright - [English Lession - 36. Editable Lession-1 English]"_s);
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    QCOMPARE(formatAt(rt1, 0).foreground().color(), QColor(0, 0, 176));
+    QVERIFY(formatAt(rt1, 0).fontUnderline());
+
+    f->type(u"The cta st "_s);
+    const TestRun &run = form1.testRun();
+    QCOMPARE(run.wrongWordCount, 2);
+    QCOMPARE(run.errorLog, u"cta [cat], st [sat]"_s);
+    QCOMPARE(run.typedTranscript, u"The cta "_s + cp1252::toChar(139) + u"cat"_s + cp1252::toChar(155) + u" st "_s
+                                      + cp1252::toChar(139) + u"sat"_s + cp1252::toChar(155));
+    QCOMPARE(run.countedText, u"The cta st"_s);
+    QCOMPARE(run.countedCharacters, 10);
+    QCOMPARE(run.expectedWord, u"on"_s);
+    QCOMPARE(f->find<TypingBox>(u"rt2"_s)->toPlainText(), u"The cta st "_s);
+    QCOMPARE(f->services.sounds.count(u"error.wav"_s), 2);
+
+    // Finished words muted green, not underlined; the current one dark blue.
+    for (int position : {0, 4, 8}) {
+        QCOMPARE(formatAt(rt1, position).foreground().color(), QColor(162, 181, 111));
+        QVERIFY(!formatAt(rt1, position).fontUnderline());
+    }
+    QCOMPARE(formatAt(rt1, 12).foreground().color(), QColor(0, 0, 176));
+    QVERIFY(formatAt(rt1, 12).fontUnderline());
+
+    // The red line after the wrong word; the next key puts it back.
+    auto *line = f->find<QWidget>(u"Line1"_s);
+    QCOMPARE(line->property("lineWidth").toInt(), 5);
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(255, 56, 0));
+    f->type(u"o"_s);
+    QCOMPARE(line->property("lineWidth").toInt(), 1);
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(153, 208, 0));
+}
+
+void TestTypingTest::hindiCodesAreTypedAsTheyAre()
+{
+    // "Øk dk" in the legacy codes: 0xD8 is typed as a character above 0x7F.
+    QByteArray text("\xD8k dk");
+    auto f = startWith(text, 15, u"H"_s);
+    QCOMPARE(f->form1().windowTitle(), u"Tavik Keywright - [Hindi Lession - 36. Editable Lession-1 Hindi]"_s);
+    QCOMPARE(f->find<SourceBox>(u"rt1"_s)->font().family(), u"Devlys 010"_s);
+    f->type(cp1252::decode("\xD8k xy "));
+    const TestRun &run = f->form1().testRun();
+    QCOMPARE(run.languageCode, u"H"_s);
+    QCOMPARE(run.wrongWordCount, 1);
+    QCOMPARE(run.errorLog, u"xy "_s + cp1252::toChar(188) + u"dk"_s + cp1252::toChar(189));
+    QCOMPARE(cp1252::encode(f->find<TypingBox>(u"rt2"_s)->toPlainText()), QByteArray("\xD8k xy "));
+}
+
+void TestTypingTest::clockStartsWithTheFirstCharacter()
+{
+    auto f = startWith("The cat sat on", 5);
+    Form1 &form1 = f->form1();
+    QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"05"_s);
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"00"_s);
+    QVERIFY(!form1.countdownActive());
+
+    f->type(u"Th"_s);
+    QVERIFY(form1.countdownActive());
+    form1.countdownTick();
+    QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"04"_s);
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"59"_s);
+
+    // Deleting the whole first word stops the clock; typing starts it again.
+    f->type(u"\b\b"_s);
+    QVERIFY(!form1.countdownActive());
+    f->type(u"T"_s);
+    QVERIFY(form1.countdownActive());
+}
+
+void TestTypingTest::countdownRunsToTheEnd()
+{
+    auto f = startWith("The cat sat on", 1);
+    Form1 &form1 = f->form1();
+    QCOMPARE(form1.testRun().remainingSeconds, 60);
+    f->type(u"The ca"_s);
+    for (int tick = 0; tick < 59; ++tick)
+        form1.countdownTick();
+    QVERIFY(f->find<TypingBox>(u"rt2"_s)->isEnabled());
+    form1.countdownTick();
+    QCOMPARE(form1.testRun().elapsedSeconds, 60);
+    QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"00"_s);
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"00"_s);
+    // Over: the clock stands, the box takes nothing more, the unclosed word is not checked.
+    QVERIFY(!form1.countdownActive());
+    QVERIFY(!f->find<TypingBox>(u"rt2"_s)->isEnabled());
+    QVERIFY(f->find<PictureButton>(u"Command2"_s)->isHidden());
+    QVERIFY(f->find<PictureButton>(u"Command1"_s)->isHidden());
+    QCOMPARE(form1.testRun().countedText, u"The"_s);
+    QVERIFY(f->services.sounds.contains(u"end.wav"_s));
+}
+
+void TestTypingTest::pauseAndResume()
+{
+    auto f = startWith("The cat sat on");
+    Form1 &form1 = f->form1();
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    auto *pauseButton = f->find<PictureButton>(u"Command2"_s);
+    auto *resumeButton = f->find<PictureButton>(u"Command1"_s);
+    f->type(u"Th"_s);
+
+    QTest::mouseClick(pauseButton, Qt::LeftButton);
+    QVERIFY(!form1.countdownActive());
+    QVERIFY(pauseButton->isHidden());
+    QVERIFY(!resumeButton->isHidden());
+    QVERIFY(rt2->isReadOnly());
+    QCOMPARE(f->services.sounds.last(), u"click.wav"_s);
+    f->type(u"e"_s);
+    QCOMPARE(rt2->toPlainText(), u"Th"_s);
+
+    // F5 while paused changes nothing; F6 resumes without a sound.
+    f->services.sounds.clear();
+    QTest::keyClick(&form1, Qt::Key_F5);
+    QVERIFY(pauseButton->isHidden());
+    QTest::keyClick(&form1, Qt::Key_F6);
+    QVERIFY(!pauseButton->isHidden());
+    QVERIFY(resumeButton->isHidden());
+    QVERIFY(form1.countdownActive());
+    QVERIFY(f->services.sounds.isEmpty());
+    f->type(u"e "_s);
+    QCOMPARE(form1.testRun().wrongWordCount, 0);
+
+    // Pause from the keyboard, Resume with the button.
+    QTest::keyClick(&form1, Qt::Key_F5);
+    QVERIFY(!resumeButton->isHidden());
+    QTest::mouseClick(resumeButton, Qt::LeftButton);
+    QVERIFY(!pauseButton->isHidden());
+    QVERIFY(!rt2->isReadOnly());
+}
+
+void TestTypingTest::refusedKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+    for (const auto &[name, key] : {std::pair{"Left", Qt::Key_Left}, {"Up", Qt::Key_Up}, {"Right", Qt::Key_Right},
+                                    {"Down", Qt::Key_Down}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                    {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+                                    {"Delete", Qt::Key_Delete}, {"Tab", Qt::Key_Tab}}) {
+        QTest::addRow("%s", name) << int(key) << none;
+        QTest::addRow("Shift+%s", name) << int(key) << shift;
+    }
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl;
+    QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << ctrl;
+}
+
+void TestTypingTest::refusedKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto f = startWith("The cat sat on");
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    f->type(u"The ca"_s);
+    f->press(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(rt2->toPlainText(), u"The ca"_s);
+    QCOMPARE(rt2->textCursor().position(), 6);
+    QVERIFY(!rt2->textCursor().hasSelection());
+    f->type(u"t "_s);
+    QCOMPARE(f->form1().testRun().wrongWordCount, 0);
+}
+
+void TestTypingTest::nothingIsPasted()
+{
+    auto f = startWith("The cat sat on");
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    QApplication::clipboard()->setText(u"cat sat on"_s);
+    f->type(u"The "_s);
+    f->press(Qt::Key_V, Qt::ControlModifier);
+    f->press(Qt::Key_Insert, Qt::ShiftModifier);
+    f->press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rt2->toPlainText(), u"The "_s);
+    QVERIFY(!rt2->canPaste());
+}
+
+void TestTypingTest::mouseInTheTypingBox()
+{
+    auto f = startWith("The cat sat on");
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    f->type(u"The cat"_s);
+
+    // A click in the middle leaves the caret at the end.
+    const QRect first = rt2->cursorRect(QTextCursor(rt2->document()->findBlockByNumber(0)));
+    QTest::mouseClick(rt2->viewport(), Qt::LeftButton, {}, first.center() + QPoint(2, 0));
+    QCOMPARE(rt2->textCursor().position(), 7);
+    f->type(u" "_s);
+    QCOMPARE(rt2->toPlainText(), u"The cat "_s);
+
+    // A drag selects; the guard takes the selection back with one message.
+    QTest::mousePress(rt2->viewport(), Qt::LeftButton, {}, first.center());
+    QMouseEvent move(QEvent::MouseMove, first.center() + QPoint(60, 0), rt2->viewport()->mapToGlobal(first.center() + QPoint(60, 0)),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(rt2->viewport(), &move);
+    QTest::mouseRelease(rt2->viewport(), Qt::LeftButton, {}, first.center() + QPoint(60, 0));
+    QCOMPARE(f->services.messageTexts(), QStringList{u"You can't use pointing device in this section."_s});
+    QCOMPARE(f->services.messages.first().icon, MessageIcon::Exclamation);
+    QVERIFY(!rt2->textCursor().hasSelection());
+    QCOMPARE(rt2->textCursor().position(), 8);
+}
+
+void TestTypingTest::newButtonGoesBackToSetup()
+{
+    auto f = startWith("The cat sat on");
+    Form1 &form1 = f->form1();
+    f->type(u"The"_s);
+    QVERIFY(form1.countdownActive());
+    QTest::mouseClick(f->find<PictureButton>(u"Command5"_s), Qt::LeftButton);
+    QVERIFY(!form1.countdownActive());
+    QVERIFY(form1.setupScreen()->isVisible());
+    QVERIFY(!form1.mainEnabled());
+    QVERIFY(!f->find<QWidget>(u"Frame1"_s)->isEnabled());
+    // The setup screen comes back in the language of the test, fresh.
+    QCOMPARE(form1.setupScreen()->setup().lessonFilePath, u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s);
+}
+
+void TestTypingTest::startAfterATestResetsEverything()
+{
+    auto f = startWith("The cat sat on", 1);
+    Form1 &form1 = f->form1();
+    f->type(u"The cta st "_s);
+    for (int tick = 0; tick < 60; ++tick)
+        form1.countdownTick();
+    f->startLesson(u"E"_s, 35, 2);
+    const TestRun &run = form1.testRun();
+    QCOMPARE(run.wrongWordCount, 0);
+    QCOMPARE(run.errorLog, QString());
+    QCOMPARE(run.countedText, QString());
+    QCOMPARE(run.remainingSeconds, 120);
+    QCOMPARE(run.elapsedSeconds, 0);
+    QCOMPARE(run.expectedWord, u"The"_s);
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    QVERIFY(rt2->isEnabled());
+    QVERIFY(!rt2->isReadOnly());
+    QCOMPARE(rt2->toPlainText(), QString());
+    QVERIFY(!f->find<PictureButton>(u"Command2"_s)->isHidden());
+    QVERIFY(f->find<QLabel>(u"Label7"_s)->isHidden());
+    f->type(u"The "_s);
+    QCOMPARE(run.wrongWordCount, 0);
+}
+
+QTEST_MAIN(TestTypingTest)
+#include "tst_typingtest.moc"
