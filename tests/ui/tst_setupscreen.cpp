@@ -1,0 +1,380 @@
+// The welcome panel's choices and the test-setup screen with its start checks.
+#include "app/DriveMap.h"
+#include "app/PictureButton.h"
+#include "app/Rtf.h"
+#include "setup/Form3.h"
+#include "support/ScreenFixture.h"
+#include "typing/TypingBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace kw;
+using namespace kw::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray lessonOfSize(int size)
+{
+    QByteArray text;
+    while (text.size() < size)
+        text += "word ";
+    return text.left(size);
+}
+
+} // namespace
+
+class TestSetupScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void welcomeChoicesOpenTheSetupScreen_data();
+    void welcomeChoicesOpenTheSetupScreen();
+    void selectionResolvesToAFile_data();
+    void selectionResolvesToAFile();
+    void printButtonFollowsPaperMode();
+    void languageOptionRefillsTheList();
+    void closeAnsweredNoKeepsEverything();
+    void closeAnsweredYesEndsTheProgram();
+    void startRefusesWithoutSelection();
+    void lessonSizeLimit_data();
+    void lessonSizeLimit();
+    void missingOrSpacelessLesson_data();
+    void missingOrSpacelessLesson();
+    void captionOfAnAddedText();
+    void freshAfterEveryStart();
+    void clockLabelFollowsTheHousekeepingTick();
+    void hoverFaces();
+
+private:
+    Form3 *openSetup(ScreenFixture &f, const QString &language = u"E"_s)
+    {
+        f.form1().showSetupScreen(language);
+        return f.form1().setupScreen();
+    }
+};
+
+void TestSetupScreen::welcomeChoicesOpenTheSetupScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("firstTitle");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Enter") << u"enter"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
+                           << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+    QTest::newRow("ENGLISH") << u"Label11"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
+                             << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+    QTest::newRow("Hindi word") << u"Label12"_s << u"01. Home-Row Practice Part-1"_s
+                                << u"C:\\Windows\\Tavik Keywright\\Texts\\HND (01).txt"_s;
+    QTest::newRow("New F2") << u"F2"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
+                            << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+}
+
+void TestSetupScreen::welcomeChoicesOpenTheSetupScreen()
+{
+    QFETCH(QString, how);
+    ScreenFixture f;
+    Form1 &form1 = f.form1();
+    QVERIFY(f.find<QWidget>(u"Picture1"_s)->isVisible());
+    QVERIFY(!form1.setupScreen()->isVisible());
+    if (how == u"enter"_s)
+        QTest::keyClick(f.find<QWidget>(u"Picture1"_s), Qt::Key_Return);
+    else if (how == u"F2"_s)
+        QTest::keyClick(&form1, Qt::Key_F2);
+    else
+        QTest::mouseClick(f.find<QLabel>(how), Qt::LeftButton);
+
+    Form3 *form3 = form1.setupScreen();
+    QVERIFY(form3->isVisible());
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    QCOMPARE(list->count(), 40);
+    QTEST(list->item(0)->text(), "firstTitle");
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->hasFocus());
+    QTEST(form3->setup().lessonFilePath, "path");
+    QCOMPARE(form3->setup().lessonIndex, u"0"_s);
+    QVERIFY(f.find<PictureButton>(form3, u"Command6"_s)->isHidden());
+    QCOMPARE(f.find<QComboBox>(form3, u"Combo1"_s)->currentText(), u"15 min."_s);
+    QCOMPARE(f.find<QComboBox>(form3, u"Combo1"_s)->count(), 30);
+    QVERIFY(!form1.mainEnabled());
+    QVERIFY(!f.find<QWidget>(u"Frame1"_s)->isEnabled());
+    QVERIFY(form3->isEnabled());
+    // The overlay lies exactly over the welcome panel.
+    auto *panel = f.find<QWidget>(u"Picture1"_s);
+    QCOMPARE(form3->mapToGlobal(QPoint(0, 0)), panel->mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(form3->size(), panel->size());
+    // New plays no click; the welcome choices do.
+    QCOMPARE(f.services.sounds.contains(u"click.wav"_s), how != u"F2"_s);
+}
+
+void TestSetupScreen::selectionResolvesToAFile_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("editShown");
+    QTest::newRow("English 01") << u"E"_s << 0 << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s << false;
+    QTest::newRow("Hindi 35") << u"H"_s << 34 << u"C:\\Windows\\Tavik Keywright\\Texts\\HND (35).txt"_s << false;
+    QTest::newRow("Hindi 36") << u"H"_s << 35 << u"C:\\Tavik\\Edit\\HND (36).txt"_s << true;
+    QTest::newRow("English 40") << u"E"_s << 39 << u"C:\\Tavik\\Edit\\ENG (40).txt"_s << true;
+}
+
+void TestSetupScreen::selectionResolvesToAFile()
+{
+    QFETCH(QString, language);
+    QFETCH(int, row);
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f, language);
+    QTest::qWait(0);
+    f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(row);
+    QTEST(form3->setup().lessonFilePath, "path");
+    QCOMPARE(form3->setup().lessonIndex, QString::number(row));
+    QTEST(!f.find<PictureButton>(form3, u"Command6"_s)->isHidden(), "editShown");
+}
+
+void TestSetupScreen::printButtonFollowsPaperMode()
+{
+    for (const bool paper : {false, true}) {
+        ScreenFixture f([paper](const QString &root) {
+            writeFile(DriveMap(root).toLocal(paths::paperModeFlagFile),
+                      rtf::write(rtf::Document::fromPlainText(paper ? u"1"_s : u"0"_s)));
+        });
+        Form3 *form3 = openSetup(f);
+        auto *list = f.find<QListWidget>(form3, u"List1"_s);
+        for (int row : {0, 20, 39}) {
+            list->setCurrentRow(row);
+            QCOMPARE(!f.find<PictureButton>(form3, u"Command7"_s)->isHidden(), paper);
+        }
+    }
+}
+
+void TestSetupScreen::languageOptionRefillsTheList()
+{
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    list->addItem(u"/home/candidate/own text.txt"_s);
+    QCOMPARE(list->count(), 41);
+    f.services.sounds.clear();
+    QTest::mouseClick(f.find<QRadioButton>(form3, u"Option2"_s), Qt::LeftButton);
+    QCOMPARE(list->count(), 40);
+    QCOMPARE(list->item(35)->text(), u"36. Editable Lession-1 Hindi"_s);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(form3->setup().lessonFilePath, u"C:\\Windows\\Tavik Keywright\\Texts\\HND (01).txt"_s);
+    QCOMPARE(f.services.sounds, QStringList{u"click.wav"_s});
+}
+
+void TestSetupScreen::closeAnsweredNoKeepsEverything()
+{
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f, u"H"_s);
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    list->setCurrentRow(12);
+    f.find<QComboBox>(form3, u"Combo1"_s)->setCurrentText(u"3 min."_s);
+    f.services.answers = {MessageAnswer::No};
+    f.find<QComboBox>(form3, u"Combo1"_s)->setFocus();
+    QTest::mouseClick(f.find<PictureButton>(form3, u"Command2"_s), Qt::LeftButton);
+
+    QCOMPARE(f.services.messages.size(), 1);
+    const Message &asked = f.services.messages.first();
+    QCOMPARE(asked.text, u"Sure to Exit Tavik Keywright ?"_s);
+    QCOMPARE(asked.caption, u"Close Tavik Keywright"_s);
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(f.services.programEnded, 0);
+    QCOMPARE(f.services.clipboardEmptied, 0);
+    QVERIFY(form3->isVisible());
+    QCOMPARE(list->currentRow(), 12);
+    QVERIFY(f.find<QRadioButton>(form3, u"Option2"_s)->isChecked());
+    QCOMPARE(f.find<QComboBox>(form3, u"Combo1"_s)->currentText(), u"3 min."_s);
+    QVERIFY(list->hasFocus());
+    QVERIFY(!f.find<PictureButton>(form3, u"Command2"_s)->showsHoverFace());
+}
+
+void TestSetupScreen::closeAnsweredYesEndsTheProgram()
+{
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    f.services.sounds.clear();
+    QTest::mouseClick(f.find<PictureButton>(form3, u"Command2"_s), Qt::LeftButton);
+    QCOMPARE(f.services.clipboardEmptied, 1);
+    QCOMPARE(f.services.programEnded, 1);
+    QCOMPARE(f.services.sounds, (QStringList{u"click.wav"_s, u"click.wav"_s}));
+}
+
+void TestSetupScreen::startRefusesWithoutSelection()
+{
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(-1);
+    QTest::mouseClick(f.find<PictureButton>(form3, u"Command1"_s), Qt::LeftButton);
+    QCOMPARE(f.services.messageTexts(), QStringList{u"Please select any one text from given list."_s});
+    QCOMPARE(f.services.messages.first().icon, MessageIcon::Information);
+    QCOMPARE(f.services.messages.first().caption, u"Tavik Keywright"_s);
+    QVERIFY(form3->isVisible());
+    QVERIFY(f.find<QListWidget>(form3, u"List1"_s)->hasFocus());
+    // The typing box was armed before the check, as a start always does.
+    QVERIFY(f.form1().mainEnabled());
+    QVERIFY(f.find<QWidget>(u"Picture1"_s)->isVisible());
+}
+
+void TestSetupScreen::lessonSizeLimit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("opened");
+    const QString tooSmall = u"Minimum size of Lession must be 7 KB. Do you want to Edit?"_s;
+    QTest::newRow("7168 starts") << u"E"_s << 7168 << QList<MessageAnswer>{} << true << QStringList{} << false;
+    QTest::newRow("7167, No") << u"E"_s << 7167 << QList{MessageAnswer::No} << false << QStringList{tooSmall}
+                              << false;
+    QTest::newRow("7167, Yes, English")
+        << u"E"_s << 7167 << QList{MessageAnswer::Yes} << false
+        << QStringList{tooSmall, u"Please select 'Verdana' font in Text-Editor before Edit Test-Text."_s} << true;
+    QTest::newRow("7167, Yes, Hindi")
+        << u"H"_s << 7167 << QList{MessageAnswer::Yes} << false
+        << QStringList{tooSmall, u"Please select 'Devlys 010' font in Text-Editor before Edit Test-Text."_s} << true;
+}
+
+void TestSetupScreen::lessonSizeLimit()
+{
+    QFETCH(QString, language);
+    QFETCH(int, size);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(bool, started);
+    QFETCH(bool, opened);
+    const QString name = language == u"H"_s ? u"HND (38).txt"_s : u"ENG (38).txt"_s;
+    ScreenFixture f([&](const QString &root) {
+        writeFile(DriveMap(root).toLocal(paths::editFolder + name), lessonOfSize(size));
+    });
+    Form3 *form3 = openSetup(f, language);
+    f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(37);
+    f.services.answers = answers;
+    form3->startTest();
+    QTEST(f.services.messageTexts(), "messages");
+    QCOMPARE(form3->setup().lessonFileSize, QString::number(size));
+    const QString local = f.local(paths::editFolder + name);
+    QCOMPARE(f.services.opened, opened ? QStringList{local} : QStringList{});
+    QCOMPARE(f.find<QWidget>(u"Picture2"_s)->isVisible(), started);
+    if (!started) {
+        QVERIFY(form3->isVisible());
+        QVERIFY(f.services.messages.first().icon == MessageIcon::Exclamation);
+        // The boxes were emptied before the size was checked.
+        QCOMPARE(f.find<TypingBox>(u"rt2"_s)->toPlainText(), QString());
+    }
+}
+
+void TestSetupScreen::missingOrSpacelessLesson_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("missing") << QByteArray() << u"The test text \""_s;
+    QTest::newRow("no space") << QByteArray(8000, 'x') << u"The test text \""_s;
+}
+
+void TestSetupScreen::missingOrSpacelessLesson()
+{
+    QFETCH(QByteArray, content);
+    ScreenFixture f([&](const QString &root) {
+        const QString path = DriveMap(root).toLocal(paths::editFolder + u"ENG (39).txt"_s);
+        QFile::remove(path);
+        if (!content.isEmpty())
+            writeFile(path, content);
+    });
+    Form3 *form3 = openSetup(f);
+    f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(38);
+    form3->startTest();
+    QCOMPARE(f.services.messages.size(), 1);
+    QFETCH(QString, messageStart);
+    QVERIFY2(f.services.messages.first().text.startsWith(messageStart), qPrintable(f.services.messages.first().text));
+    QVERIFY(f.services.messages.first().text.contains(f.local(paths::editFolder + u"ENG (39).txt"_s)));
+    QVERIFY(form3->isVisible());
+    QVERIFY(!f.find<QWidget>(u"Picture2"_s)->isVisible());
+}
+
+void TestSetupScreen::captionOfAnAddedText()
+{
+    QTemporaryDir own;
+    const QString path = own.filePath(u"my text.txt"_s);
+    writeFile(path, lessonOfSize(7200));
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    list->addItem(path);
+    list->setCurrentRow(40);
+    QCOMPARE(form3->setup().lessonFilePath, path);
+    QVERIFY(!f.find<PictureButton>(form3, u"Command6"_s)->isHidden());
+    form3->startTest();
+    QCOMPARE(f.form1().windowTitle(), u"Tavik Keywright - ["_s + path + u"]"_s);
+}
+
+void TestSetupScreen::freshAfterEveryStart()
+{
+    ScreenFixture f([](const QString &root) {
+        writeFile(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), lessonOfSize(7300));
+    });
+    QPointer<Form3> first = openSetup(f);
+    f.find<QComboBox>(first, u"Combo1"_s)->setCurrentText(u"1 min."_s);
+    f.find<QListWidget>(first, u"List1"_s)->setCurrentRow(35);
+    QTest::keyClick(f.find<QListWidget>(first, u"List1"_s), Qt::Key_Return); // Enter starts
+    QTRY_VERIFY(first.isNull()); // discarded, not just hidden
+    QVERIFY(f.find<QWidget>(u"Picture2"_s)->isVisible());
+    QCOMPARE(f.form1().testRun().remainingSeconds, 60);
+    QVERIFY(f.form1().mainEnabled());
+
+    QTest::keyClick(&f.form1(), Qt::Key_F2);
+    Form3 *second = f.form1().setupScreen();
+    QCOMPARE(f.find<QComboBox>(second, u"Combo1"_s)->currentText(), u"15 min."_s);
+    QVERIFY(f.find<QRadioButton>(second, u"Option1"_s)->isChecked());
+}
+
+void TestSetupScreen::clockLabelFollowsTheHousekeepingTick()
+{
+    ScreenFixture f;
+    f.form1().housekeepingTick();
+    QCOMPARE(f.find<QLabel>(f.form1().setupScreen(), u"Label12"_s)->text(), u"2:05:33 PM"_s);
+    QCOMPARE(f.form1().testRun().netWpm, u"00"_s);
+    QCOMPARE(f.form1().testRun().netKpm, u"000"_s);
+}
+
+void TestSetupScreen::hoverFaces()
+{
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    auto *start = f.find<PictureButton>(form3, u"Command1"_s);
+    QVERIFY(start->currentFacePath().endsWith(u"/pic/3.bmp"_s));
+    QVERIFY(start->icon().isNull() == false);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), start->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(start, &enter);
+    QVERIFY(start->currentFacePath().endsWith(u"/pic/33.bmp"_s));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(start, &leave);
+    QVERIFY(start->currentFacePath().endsWith(u"/pic/3.bmp"_s));
+    QCOMPARE(start->accessibleName(), u"Start"_s);
+
+    // A missing picture leaves the words on the face.
+    QFile::remove(f.local(paths::picture(u"4.bmp"_s)));
+    auto *other = f.find<PictureButton>(form3, u"Command3"_s);
+    other->showNormalFace();
+    QCOMPARE(other->text(), u"Choose Other Text"_s);
+}
+
+QTEST_MAIN(TestSetupScreen)
+#include "tst_setupscreen.moc"
