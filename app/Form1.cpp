@@ -231,6 +231,8 @@ void Form1::buildWelcomePanel()
     Option1->setObjectName(QStringLiteral("Option1"));
     Option2 = new QRadioButton(QStringLiteral("Hindi"), Frame1);
     Option2->setObjectName(QStringLiteral("Option2"));
+    Option1->setAccessibleName(Option1->text());
+    Option2->setAccessibleName(Option2->text());
     Option1->hide();
     Option2->hide();
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
@@ -573,6 +575,8 @@ void Form1::armTypingBox()
 void Form1::resetTest(int minutes)
 {
     Label3->hide();
+    Option1->setAccessibleName(Option1->text());
+    Option2->setAccessibleName(Option2->text());
     Option1->hide();
     Option2->hide();
     m_run.resetForStart(minutes);
