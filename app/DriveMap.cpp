@@ -29,17 +29,17 @@ QString DriveMap::toLocal(const QString &windowsPath) const
         rest.remove(0, 2);
         if (!rest.startsWith(u'/'))
             rest.prepend(u'/');
-        return m_root + rest;
+        return base() + rest;
     }
     return rest;
 }
 
 QString DriveMap::toWindows(const QString &localPath) const
 {
-    const QString prefix = m_root + u'/';
+    const QString prefix = base() + u'/';
     if (!localPath.startsWith(prefix) && localPath != m_root)
         return localPath;
-    QString rest = localPath.mid(m_root.size());
+    QString rest = localPath.mid(base().size());
     rest.replace(u'/', u'\\');
     return QStringLiteral("C:") + (rest.isEmpty() ? QStringLiteral("\\") : rest);
 }

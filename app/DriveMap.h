@@ -40,6 +40,8 @@ public:
     QString toWindows(const QString &localPath) const;
 
 private:
+    // The root as a prefix of paths below it: empty for the file system's root.
+    QString base() const { return m_root == QStringLiteral("/") ? QString() : m_root; }
     QString m_root; // absolute, without trailing '/'
 };
 
