@@ -64,7 +64,7 @@ protected:
         big.setBold(true);
         p.setFont(big);
         p.setPen(QColor(30, 60, 110, 22));
-        p.drawText(rect().adjusted(0, height() / 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(rect().adjusted(0, 0, 0, -height() / 30), Qt::AlignHCenter | Qt::AlignBottom,
                    QStringLiteral("Keywright"));
     }
 };
@@ -326,13 +326,15 @@ void Form1::buildTypingArea()
     connect(rt2, &TypingBox::clicked, rt2, &TypingBox::caretToEnd);
     connect(rt2, &QPlainTextEdit::selectionChanged, this, &Form1::onTypingSelectionChanged);
 
-    Shape2 = new QWidget(Frame1);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    Label5 = makeLabel(QStringLiteral("Label5"), QString(), Frame1);
-    Label5->setAlignment(Qt::AlignCenter);
+    // The caption and its frame lie over the separator line and hide it there.
     Line1 = new QWidget(Frame1);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setAutoFillBackground(true);
+    Shape2 = new QWidget(Frame1);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setAttribute(Qt::WA_StyledBackground);
+    Label5 = makeLabel(QStringLiteral("Label5"), QString(), Frame1);
+    Label5->setAlignment(Qt::AlignCenter);
     setFeedbackLine(false);
 }
 
@@ -355,8 +357,8 @@ void Form1::applyTypingLayout(bool paper)
 {
     rt1->setVisible(!paper);
     rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : 2835));
-    const int lineY = paper ? 1150 : 3795;
-    Line1->setGeometry(twips(480), twips(lineY), twips(7725 - 480), Line1->height());
+    m_lineY = twips(paper ? 1150 : 3795);
+    setFeedbackLine(Line1->property("lineWidth").toInt() > 1);
     QFont captionFont(QStringLiteral("Verdana"));
     captionFont.setPointSizeF(paper ? 14 : 10);
     captionFont.setBold(paper);
@@ -366,7 +368,8 @@ void Form1::applyTypingLayout(bool paper)
     Label5->setAccessibleName(Label5->text());
     Label5->setGeometry(paper ? twipsRect(850, 525, 6500, 345) : twipsRect(2525, 3670, 2950, 270));
     Shape2->setGeometry(paper ? twipsRect(850, 500, 6500, 450) : twipsRect(2525, 3660, 2950, 300));
-    Shape2->setStyleSheet(QStringLiteral("#Shape2 { border: %1px solid rgb(40, 60, 90); }").arg(paper ? 3 : 1));
+    Shape2->setStyleSheet(QStringLiteral("#Shape2 { border: %1px solid rgb(40, 60, 90); background: rgb(244, 247, 251); }")
+                              .arg(paper ? 3 : 1));
 }
 
 void Form1::setFeedbackLine(bool wrong)
@@ -375,8 +378,7 @@ void Form1::setFeedbackLine(bool wrong)
     QPalette pal = Line1->palette();
     pal.setColor(QPalette::Window, fromColorValue(wrong ? lineWrongColour : lineNormalColour));
     Line1->setPalette(pal);
-    const int centre = Line1->y() + Line1->height() / 2;
-    Line1->setGeometry(Line1->x(), centre - width / 2, Line1->width(), width);
+    Line1->setGeometry(twips(480), m_lineY - width / 2, twips(7725) - twips(480), width);
     Line1->setProperty("lineWidth", width);
 }
 

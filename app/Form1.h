@@ -97,6 +97,7 @@ private:
     WordChecker m_checker{m_run};
     bool m_mainEnabled = true;
     bool m_startWatcherOn = false;
+    int m_lineY = 0; // the separator line's place in the current layout
 
     QTimer m_countdown;     // Timer2: one tick, one second of test time
     QTimer m_housekeeping;  // Timer6
