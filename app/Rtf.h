@@ -10,6 +10,8 @@ namespace kw::rtf {
 
 struct CharFormat {
     QString font = QStringLiteral("Verdana");
+    // RTF holds sizes in whole half-points: the writer rounds half up (9.75 is
+    // written \fs20), so 9.75 reads back as 10, as in a rich-text box.
     double pointSize = 9.75;
     bool bold = false;
     bool underline = false;
@@ -35,14 +37,18 @@ struct Document {
 };
 
 // RTF 1.x with \ansicpg1252, a font table of the fonts the runs name, and
-// \b, \ul, \f, \fs runs. Adjacent runs of equal format are merged.
+// \b, \ul, \f, \fs runs. Adjacent runs of equal format are merged and empty
+// runs dropped, so reading gives no runs for a document without text.
+// Characters outside the code page are written as \uN with a '?' fallback.
 QByteArray write(const Document &doc);
 
 // Reads any RTF document: formatting the document shares with Document is kept,
 // everything else (unknown control words, \* destinations, pictures, stylesheets,
-// info) is skipped. \uN is mapped to the code page where it can be. A broken or
-// truncated document gives what could be read before the break, never a crash.
-// ok is cleared when the bytes do not start like an RTF document.
+// info) is skipped. \uN is mapped to the code page where it can be, else '?'.
+// Where a document names no font or size, the runs get the \deff font (else
+// CharFormat's) and RTF's 12pt. A broken or truncated document gives what could
+// be read before the break, never a crash. ok is cleared, and the document is
+// empty, when the bytes do not start like an RTF document ("{\rtf").
 Document read(const QByteArray &rtf, bool *ok = nullptr);
 
 // read(rtf).plainText(): the text a rich-text box shows for the document.
