@@ -131,6 +131,10 @@ private:
                 m_out += "\\par\r\n"; // the line end is only there for people reading the file
             } else if (ch == u'\t') {
                 m_out += "\\tab ";
+            } else if (ch == u' ' && ((i + 1 < text.size() && text[i + 1] == u' ') || (i > 0 && text[i - 1] == u' '))) {
+                // LibreOffice reads a run of blanks as blanks only when each
+                // stands in a group of its own; bare, it makes them wider spaces.
+                m_out += "{ }";
             } else {
                 writeChar(ch, InText);
             }

@@ -23,13 +23,15 @@ QString installationImageFolder()
                            + QStringLiteral("/../share/tavik-keywright/image"));
 }
 
-int runProgram(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("tavik-keywright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavik Keywright"));
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+namespace {
 
+struct Options {
+    QString root;
+};
+
+// Parses the command line; --help and --version print and end the program here.
+Options parseCommandLine(const QCoreApplication &app)
+{
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Tavik Keywright, a typing tutor and typing test for Hindi and English.\n\n"
@@ -45,8 +47,34 @@ int runProgram(int argc, char **argv)
                                         QStringLiteral("DIR"));
     parser.addOption(rootOption);
     parser.process(app);
+    return {parser.isSet(rootOption) ? parser.value(rootOption) : defaultDriveRoot()};
+}
 
-    const QString root = parser.isSet(rootOption) ? parser.value(rootOption) : defaultDriveRoot();
+void describeApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tavik-keywright"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv)
+{
+    // Help and version need no display: answer them before the desktop is opened.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "-v" || arg == "--version") {
+            QCoreApplication app(argc, argv);
+            describeApplication();
+            parseCommandLine(app);
+        }
+    }
+
+    QApplication app(argc, argv);
+    describeApplication();
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavik Keywright"));
+    const Options options = parseCommandLine(app);
+    const QString root = options.root;
     QtServices services;
     if (!QDir().mkpath(root)) {
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);

@@ -127,6 +127,8 @@ void TestRtf::writesTheExpectedBytes_data()
         << Document::fromPlainText(u"\u0915\uFFFD"_s, small) << head + "\\f0\\fs20 \\u2325?\\u-3?}";
     QTest::newRow("control characters")
         << Document::fromPlainText(u"\u0001\u007f"_s, small) << head + "\\f0\\fs20 \\'01\\'7f}";
+    QTest::newRow("runs of blanks stand in groups of their own")
+        << Document::fromPlainText(u"a b  c   "_s, small) << head + "\\f0\\fs20 a b{ }{ }c{ }{ }{ }}";
     QTest::newRow("blank after a switch")
         << document({{u"a"_s, format(verdana, 16)}, {u" b"_s, format(verdana, 16, true)}})
         << head + "\\f0\\fs32 a\\b  b}";
