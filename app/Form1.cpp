@@ -6,6 +6,9 @@
 #include "app/Rtf.h"
 #include "app/TextNumbers.h"
 #include "platform/Twips.h"
+#include "results/Form2.h"
+#include "results/Form5.h"
+#include "results/SpeedFigures.h"
 #include "setup/Form3.h"
 #include "typing/InputGuard.h"
 #include "typing/TestClock.h"
@@ -137,8 +140,18 @@ void Form1::buildMenus()
     resume->setObjectName(QStringLiteral("resume"));
     resume->setShortcut(QKeySequence(Qt::Key_F6));
     status->menuAction()->setVisible(false);
-    // The shortcuts live on the window, so they work while the Status menu is hidden.
-    addActions({newAction, pause, resume});
+
+    speed1 = menuBar()->addMenu(QStringLiteral("S&peed"));
+    speed1->setObjectName(QStringLiteral("speed1"));
+    kpm = speed1->addAction(QStringLiteral("KPM (Keystrokes Per Minute)"), this, &Form1::showBannerInKeystrokes);
+    kpm->setObjectName(QStringLiteral("kpm"));
+    kpm->setShortcut(QKeySequence(Qt::Key_F7));
+    wpm = speed1->addAction(QStringLiteral("WPM (Keystrokes/5 Char)"), this, &Form1::showBannerInWords);
+    wpm->setObjectName(QStringLiteral("wpm"));
+    wpm->setShortcut(QKeySequence(Qt::Key_F8));
+    speed1->menuAction()->setVisible(false);
+    // The shortcuts live on the window, so they work while their menu is hidden.
+    addActions({newAction, pause, resume, kpm, wpm});
 }
 
 void Form1::buildWelcomePanel()
@@ -210,9 +223,8 @@ void Form1::buildWelcomePanel()
         label->setStyleSheet(QStringLiteral("color: rgb(0, 90, 40);"));
         label->hide();
     }
-    Label7->setGeometry(twips(465), twips(5700), twips(3000), twips(400));
-    Label13->setGeometry(twips(1485) + twips(1900), twips(5700), twips(31 * 15), twips(400));
-    Label8->setGeometry(twips(5295), twips(5700), twips(3500), twips(400));
+    showBannerInWords();
+    Label13->clear();
 
     // Enter on the welcome panel: a default button placed out of sight.
     Command4 = new QPushButton(Picture1);
@@ -416,7 +428,10 @@ void Form1::load()
         m_context.services.inform(this, saved.error, MessageIcon::Critical);
 
     m_housekeeping.start();
-    setupScreen(); // the overlay exists, hidden, from the start
+    // The overlays exist, hidden, from the start.
+    setupScreen();
+    resultScreen();
+    viewer();
     showWelcomePanel();
 }
 
@@ -449,8 +464,11 @@ void Form1::placeOverlays()
     // The overlays are children of this window laid exactly over the welcome
     // panel, whatever the window system does with title and menu bars.
     const QRect panel(Picture1->mapTo(centralWidget(), QPoint(0, 0)), Picture1->size());
-    if (m_form3)
-        m_form3->setGeometry(panel);
+    for (QWidget *overlay : {static_cast<QWidget *>(m_form3), static_cast<QWidget *>(m_form2),
+                             static_cast<QWidget *>(m_form5)}) {
+        if (overlay)
+            overlay->setGeometry(panel);
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent *event)
@@ -470,6 +488,32 @@ Form3 *Form1::setupScreen()
     return m_form3;
 }
 
+Form2 *Form1::resultScreen()
+{
+    if (!m_form2) {
+        m_form2 = new Form2(*this, centralWidget());
+        m_form2->hide();
+        placeOverlays();
+    }
+    return m_form2;
+}
+
+Form5 *Form1::viewer()
+{
+    if (!m_form5) {
+        m_form5 = new Form5(*this, centralWidget());
+        m_form5->hide();
+        placeOverlays();
+    }
+    return m_form5;
+}
+
+void Form1::setCandidateName(const QString &first, const QString &last)
+{
+    m_candidateFirstName = first;
+    m_candidateLastName = last;
+}
+
 void Form1::showSetupScreen(const QString &languageCode)
 {
     Form3 *form3 = setupScreen();
@@ -483,7 +527,7 @@ void Form1::setMainEnabled(bool enabled)
     m_mainEnabled = enabled;
     Frame1->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
-    for (QAction *action : {newAction, exitAction, pause, resume})
+    for (QAction *action : {newAction, exitAction, pause, resume, kpm, wpm})
         action->setEnabled(enabled);
 }
 
@@ -604,8 +648,10 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
 
     m_run.bannerValue.clear();
     Label13->clear();
+    speed1->menuAction()->setVisible(false);
     for (QLabel *label : {Label7, Label13, Label8})
         label->hide();
+    m_timeOverRunning = false;
 
     Picture1->hide();
     Picture1->setEnabled(false);
@@ -754,14 +800,87 @@ void Form1::showClock()
 
 void Form1::timeOver()
 {
+    // The message box below runs its own event loop while timers fire: the
+    // guard keeps it to one sequence, one message and one result screen.
+    if (m_timeOverRunning)
+        return;
+    m_timeOverRunning = true;
     stopClock();
     m_checker.setReadOnly(true);
     rt2->setReadOnly(true);
-    rt2->setEnabled(false);
-    Command1->hide();
-    Command2->hide();
-    status->menuAction()->setVisible(false);
+    for (QLabel *label : {Label7, Label13, Label8})
+        label->show();
+    speed1->menuAction()->setVisible(true);
     m_context.playSound(QStringLiteral("end.wav"));
+    m_context.services.inform(this, QStringLiteral("Your time is over... Press enter-key to know your speed."));
+
+    const long long keystrokes = m_run.countedCharacters;
+    const long long wrongWords = m_run.wrongWordCount;
+    if (speedComputable(keystrokes, wrongWords)) {
+        showBannerInWords();
+        storeSpeedFigures(m_run, computeSpeedFigures(keystrokes, wrongWords, TestRun::charactersPerWord,
+                                                     m_run.elapsedSeconds));
+        m_run.bannerValue = zeroFilled(leadingNumber(m_run.netWpm), 2);
+        Label13->setText(m_run.bannerValue);
+        clearTypingArea();
+        resultScreen()->showForTest(m_context.services.now(), m_run.languageCode == QStringLiteral("H"));
+        placeOverlays();
+        setMainEnabled(false);
+        return;
+    }
+
+    m_run.netKpm = m_run.bannerValue = m_run.grossWpm = m_run.grossKpm = QStringLiteral("0");
+    Label13->setText(m_run.bannerValue);
+    speed1->menuAction()->setVisible(false);
+    m_context.services.inform(this, QStringLiteral("Your typing speed couldn't be calculated. Please type again !"),
+                              MessageIcon::Critical);
+    clearTypingArea();
+    for (QLabel *label : {Label7, Label8, Label13})
+        label->hide();
+    Label3->show();
+    showSetupScreen(m_run.languageCode);
+}
+
+void Form1::clearTypingArea()
+{
+    rt1->clear();
+    rt2->clear();
+    Option1->hide();
+    Option2->hide();
+    Picture2->hide();
+    showWelcomePanel();
+    rt2->setReadOnly(true);
+    rt2->setEnabled(false);
+    status->menuAction()->setVisible(false);
+    for (PictureButton *button : {Command1, Command2, Command3, Command5}) {
+        button->setEnabled(false);
+        button->hide();
+    }
+    rtt1->hide();
+    rtt2->hide();
+}
+
+void Form1::showBannerInWords()
+{
+    // Left edges and widths in the welcome panel's units of 15 twips, one pixel each.
+    const int top = twips(5700), height = twips(420);
+    Label7->setGeometry(99, top, 353 - 99, height);
+    Label13->setGeometry(353, top, 31, height);
+    Label8->setGeometry(389, top, twips(10380) - 389, height);
+    Label8->setText(QStringLiteral("Words Per Minute."));
+    m_run.bannerValue = m_run.netWpm;
+    Label13->setText(m_run.bannerValue);
+}
+
+void Form1::showBannerInKeystrokes()
+{
+    const int top = twips(5700), height = twips(420);
+    Label7->setGeometry(65, top, 319 - 65, height);
+    Label13->setGeometry(319, top, 45, height);
+    Label8->setGeometry(370, top, twips(10380) - 370, height);
+    Label8->setText(QStringLiteral("Keystrokes Per Minute."));
+    m_run.bannerValue = m_run.netKpm;
+    Label13->setText(m_run.bannerValue);
 }
 
 void Form1::housekeepingTick()
@@ -772,6 +891,8 @@ void Form1::housekeepingTick()
     m_run.grossWpm = zeroFilled(leadingNumber(m_run.grossWpm), 2);
     m_run.netKpm = zeroFilled(leadingNumber(m_run.netKpm), 3);
     m_run.grossKpm = zeroFilled(leadingNumber(m_run.grossKpm), 3);
+    if (m_form2)
+        m_form2->refreshResultSheet();
 }
 
 } // namespace kw

@@ -19,7 +19,9 @@ class QShortcut;
 
 namespace kw {
 
+class Form2;
 class Form3;
+class Form5;
 class PictureButton;
 class SourceBox;
 class TypingBox;
@@ -38,8 +40,11 @@ public:
     TestRun &testRun() { return m_run; }
     const WordChecker &checker() const { return m_checker; }
 
-    // The setup screen, created hidden when first asked for and after each start.
+    // The overlays, each created hidden when first asked for and again after
+    // it was closed.
     Form3 *setupScreen();
+    Form2 *resultScreen();
+    Form5 *viewer();
     void showSetupScreen(const QString &languageCode);
 
     // While an overlay is up the window's menus and panels are disabled.
@@ -52,6 +57,10 @@ public:
     void beginTest(const QString &sourceText, Language language, const QString &caption);
 
     bool paperMode() const;
+
+    const QString &candidateFirstName() const { return m_candidateFirstName; }
+    const QString &candidateLastName() const { return m_candidateLastName; }
+    void setCandidateName(const QString &first, const QString &last);
     void applyTypingLayout(bool paper);
 
     // Handlers of the window's commands and timers; public so that the
@@ -65,6 +74,9 @@ public:
     void pauseTest(bool withSound);
     void resumeTest(bool withSound);
     void countdownTick();
+    // The banner after a test, in words or in keystrokes per minute.
+    void showBannerInWords();
+    void showBannerInKeystrokes();
     void housekeepingTick();
     bool testRunning() const;
     bool countdownActive() const { return m_countdown.isActive(); }
@@ -83,6 +95,7 @@ private:
     void startWatch();
     void stopClock();
     void timeOver();
+    void clearTypingArea();
     void showClock();
     void setFeedbackLine(bool wrong);
     void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
@@ -97,6 +110,9 @@ private:
     WordChecker m_checker{m_run};
     bool m_mainEnabled = true;
     bool m_startWatcherOn = false;
+    bool m_timeOverRunning = false; // one test, one time-over sequence
+    QString m_candidateFirstName;
+    QString m_candidateLastName;
     int m_lineY = 0; // the separator line's place in the current layout
 
     QTimer m_countdown;     // Timer2: one tick, one second of test time
@@ -137,8 +153,12 @@ private:
     QAction *papermode = nullptr;
     QAction *pause = nullptr;
     QAction *resume = nullptr;
+    QAction *kpm = nullptr;
+    QAction *wpm = nullptr;
 
     QPointer<Form3> m_form3;
+    QPointer<Form2> m_form2;
+    QPointer<Form5> m_form5;
 };
 
 } // namespace kw

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -71,6 +73,20 @@ void QtServices::endProgram()
 QDateTime QtServices::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+} // namespace kw
+
+namespace kw {
+
+std::unique_ptr<QPrinter> QtServices::choosePrinter(QWidget *owner)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), owner);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return printer;
 }
 
 } // namespace kw

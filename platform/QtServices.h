@@ -21,6 +21,7 @@ public:
     void emptyClipboard() override;
     void endProgram() override;
     QDateTime now() const override;
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
 private:
     std::unique_ptr<QSoundEffect> m_sound;

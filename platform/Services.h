@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
+class QPrinter;
 class QWidget;
 
 namespace kw {
@@ -35,6 +38,9 @@ public:
     // Ends the program at once: no further events, nothing saved.
     virtual void endProgram() = 0;
     virtual QDateTime now() const = 0;
+    // The print dialog, without a page range: the chosen printer, or none
+    // when the candidate cancelled.
+    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) = 0;
 
     // Shorthands for the common boxes.
     void inform(QWidget *owner, const QString &text, MessageIcon icon = MessageIcon::Information,

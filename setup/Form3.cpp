@@ -4,9 +4,13 @@
 #include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/TextNumbers.h"
+#include "platform/RichText.h"
 #include "platform/Twips.h"
+#include "results/Form5.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPrinter>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -56,6 +60,7 @@ Form3::Form3(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
         Combo1->addItem(QStringLiteral("%1 min.").arg(minutes));
     Combo1->setCurrentText(QStringLiteral("15 min."));
     fillList(Language::English);
+    refreshResultList();
 }
 
 void Form3::buildControls()
@@ -160,6 +165,12 @@ void Form3::buildControls()
 
     connect(Command1, &QPushButton::clicked, this, &Form3::startTest);
     connect(Command2, &QPushButton::clicked, this, &Form3::closeCommand);
+    connect(Command4, &QPushButton::clicked, this, &Form3::viewSelectedResult);
+    connect(Command5, &QPushButton::clicked, this, &Form3::printSelectedResult);
+    connect(File1, &QListWidget::currentRowChanged, this, &Form3::trackResultSelection);
+    QFont resultsFont(QStringLiteral("Verdana"));
+    resultsFont.setPointSizeF(9.75);
+    File1->setFont(resultsFont);
 
     // Enter presses the focused button, or else the default one: Start, or
     // View Results while the previous-results list has the focus.
@@ -230,6 +241,7 @@ void Form3::showFor(const QString &languageCode)
 {
     show();
     raise();
+    refreshResultList();
     const Language wanted = languageCode == QStringLiteral("H") ? Language::Hindi : Language::English;
     QRadioButton *option = wanted == Language::Hindi ? Option2 : Option1;
     if (!option->isChecked()) {
@@ -352,6 +364,74 @@ void Form3::startTest()
     // The screen is discarded; the next showing builds it afresh.
     hide();
     deleteLater();
+}
+
+} // namespace kw
+
+namespace kw {
+
+void Form3::refreshResultList()
+{
+    // Newest first: the record a candidate looks for is the one just saved.
+    m_setup.savedFolderPath = paths::savedFolder();
+    const QString folder = m_main.context().local(m_setup.savedFolderPath);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Time);
+    const QSignalBlocker block(File1);
+    File1->clear();
+    File1->addItems(names);
+    File1->setCurrentRow(-1);
+    trackResultSelection();
+}
+
+void Form3::trackResultSelection()
+{
+    const QListWidgetItem *item = File1->currentItem();
+    m_setup.selectedResultName = item ? item->text() : QString();
+    m_setup.savedFolderPath = paths::savedFolder();
+    m_setup.selectedResultPath = m_setup.savedFolderPath + m_setup.selectedResultName;
+}
+
+bool Form3::requireSelectedResult(const QString &message)
+{
+    if (File1->currentItem())
+        return true;
+    m_main.context().services.inform(this, message);
+    File1->setFocus();
+    if (File1->count() > 0)
+        File1->setCurrentRow(0);
+    return false;
+}
+
+void Form3::viewSelectedResult()
+{
+    AppContext &context = m_main.context();
+    context.clickSound();
+    if (!requireSelectedResult(QStringLiteral("Please select any one result from given list.")))
+        return;
+    m_main.viewer()->showRecord(context.local(m_setup.selectedResultPath));
+}
+
+void Form3::printSelectedResult()
+{
+    AppContext &context = m_main.context();
+    context.clickSound();
+    if (!requireSelectedResult(QStringLiteral("Please select any one result from given list..")))
+        return;
+    QFile file(context.local(m_setup.selectedResultPath));
+    bool ok = false;
+    rtf::Document doc;
+    if (file.open(QIODevice::ReadOnly))
+        doc = rtf::read(file.readAll(), &ok);
+    if (!ok) {
+        context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: it is not a readable result.")
+                                          .arg(file.fileName()),
+                                MessageIcon::Critical);
+        return;
+    }
+    if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(this)) {
+        printer->setDocName(m_setup.selectedResultName);
+        printDocument(*printer, doc);
+    }
 }
 
 } // namespace kw

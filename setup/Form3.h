@@ -46,6 +46,9 @@ public:
     void startTest();
     void closeCommand();
     void selectLanguage(Language language);
+    void refreshResultList();
+    void viewSelectedResult();
+    void printSelectedResult();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +59,8 @@ private:
     void fillList(Language language);
     void resolveSelection();
     void restoreFaces();
+    void trackResultSelection();
+    bool requireSelectedResult(const QString &message);
 
     Form1 &m_main;
     TestSetup m_setup;

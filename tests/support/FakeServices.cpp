@@ -1,6 +1,7 @@
 #include "support/FakeServices.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace kw::test {
 
@@ -37,6 +38,17 @@ void FakeServices::endProgram()
 QDateTime FakeServices::now() const
 {
     return clock;
+}
+
+std::unique_ptr<QPrinter> FakeServices::choosePrinter(QWidget *)
+{
+    ++printDialogs;
+    if (cancelPrint)
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdfOutput);
+    return printer;
 }
 
 QStringList FakeServices::messageTexts() const

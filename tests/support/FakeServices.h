@@ -17,6 +17,8 @@ public:
     void emptyClipboard() override;
     void endProgram() override;
     QDateTime now() const override;
+    // Prints to `pdfOutput` unless the test says the dialog was cancelled.
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
     QList<Message> messages;
     QList<MessageAnswer> answers; // taken in order; Yes/Ok when none is left
@@ -24,6 +26,9 @@ public:
     QStringList sounds; // file names of the sounds played, e.g. "click.wav"
     int clipboardEmptied = 0;
     int programEnded = 0;
+    QString pdfOutput;
+    bool cancelPrint = false;
+    int printDialogs = 0;
     QDateTime clock = QDateTime(QDate(2016, 12, 10), QTime(14, 5, 33));
 
     QStringList messageTexts() const;

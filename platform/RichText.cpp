@@ -1,0 +1,39 @@
+#include "platform/RichText.h"
+
+#include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace kw {
+
+void fillTextDocument(QTextDocument &target, const rtf::Document &doc)
+{
+    target.clear();
+    QTextCursor cursor(&target);
+    for (const rtf::Run &run : doc.runs) {
+        QTextCharFormat format;
+        format.setFontFamilies({run.format.font});
+        format.setFontPointSize(run.format.pointSize);
+        format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
+        format.setFontUnderline(run.format.underline);
+        QString text = run.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        const QStringList lines = text.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                cursor.insertBlock();
+            cursor.insertText(lines[i], format);
+        }
+    }
+}
+
+void printDocument(QPrinter &printer, const rtf::Document &doc)
+{
+    QTextDocument paper;
+    fillTextDocument(paper, doc);
+    paper.print(&printer);
+}
+
+} // namespace kw

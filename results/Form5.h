@@ -1,0 +1,33 @@
+#pragma once
+// The viewer of a saved result, laid over the setup screen.
+#include <QWidget>
+
+class QTextEdit;
+
+namespace kw {
+
+class Form1;
+class PictureButton;
+
+class Form5 : public QWidget
+{
+    Q_OBJECT
+public:
+    Form5(Form1 &main, QWidget *parent);
+
+    // Loads the record; false, with a message naming the file, when it is
+    // not a readable rich-text document (the viewer then stays closed).
+    bool showRecord(const QString &localPath);
+    void closeViewer();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Form1 &m_main;
+    QTextEdit *RichTextBox1 = nullptr;
+    PictureButton *Command2 = nullptr;
+};
+
+} // namespace kw

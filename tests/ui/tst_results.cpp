@@ -1,0 +1,368 @@
+// The end of a test: time over, the result screen, the saved record, the
+// previous-results list and the viewer.
+#include "app/Cp1252.h"
+#include "app/DriveMap.h"
+#include "app/PictureButton.h"
+#include "app/Rtf.h"
+#include "results/Form2.h"
+#include "results/Form5.h"
+#include "setup/Form3.h"
+#include "support/ScreenFixture.h"
+#include "typing/TypingBox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace kw;
+using namespace kw::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void writeLesson(const QString &path, const QByteArray &start)
+{
+    QByteArray text = start;
+    while (text.size() < 7168)
+        text += " and the cat sat on the mat";
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString timeOver = u"Your time is over... Press enter-key to know your speed."_s;
+
+} // namespace
+
+class TestResults : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aWholeTestEndsInASavedRecord();
+    void hindiRecordKeepsItsCodes();
+    void noSpeedGoesBackToSetup();
+    void speedMenuSwitchesTheBanner();
+    void printSavesThenPrints();
+    void cancelledPrintStillSaves();
+    void aNameAlreadySavedIsNeverReplaced();
+    void aVanishedFolderIsMadeAgain();
+    void previousResultsNeedASelection_data();
+    void previousResultsNeedASelection();
+    void viewerShowsARecordAsSaved();
+    void viewerRefusesWhatIsNotARecord();
+    void enterInTheResultsListOpensTheRecord();
+
+private:
+    // A one-minute test of editable lesson 36 typed with `keys`, run to its end.
+    std::unique_ptr<ScreenFixture> finishTest(const QByteArray &lesson, const QString &keys,
+                                              const QString &language = u"E"_s);
+};
+
+std::unique_ptr<ScreenFixture> TestResults::finishTest(const QByteArray &lesson, const QString &keys,
+                                                       const QString &language)
+{
+    auto f = std::make_unique<ScreenFixture>([&](const QString &root) {
+        const QString name = language == u"H"_s ? u"HND (36).txt"_s : u"ENG (36).txt"_s;
+        writeLesson(DriveMap(root).toLocal(paths::editFolder + name), lesson);
+    });
+    f->form1().setCandidateName(u"Asha"_s, u"Verma"_s);
+    f->startLesson(language, 35, 1);
+    f->type(keys);
+    f->services.clear();
+    for (int tick = 0; tick < 60; ++tick)
+        f->form1().countdownTick();
+    return f;
+}
+
+void TestResults::aWholeTestEndsInASavedRecord()
+{
+    auto f = finishTest("The cat sat on the mat", u"The cta sat on teh mat "_s);
+    Form1 &form1 = f->form1();
+    QCOMPARE(f->services.messageTexts(), QStringList{timeOver});
+    QCOMPARE(f->services.sounds, QStringList{u"end.wav"_s});
+    const TestRun &run = form1.testRun();
+    // K = 19 ("The cta sat on teh mat" less blanks... counted text), E = 2.
+    QCOMPARE(run.countedText, u"The cta sat on teh mat"_s);
+    QCOMPARE(run.netKpm, QString::number(22 - 10));
+    Form2 *form2 = form1.resultScreen();
+    QVERIFY(form2->isVisible());
+    QVERIFY(!form1.mainEnabled());
+    QVERIFY(f->find<QWidget>(u"Picture1"_s)->isVisible());
+    QVERIFY(!f->find<QWidget>(u"Picture2"_s)->isVisible());
+    QVERIFY(f->find<QMenu>(u"speed1"_s)->menuAction()->isVisible());
+    QVERIFY(!f->find<QMenu>(u"status"_s)->menuAction()->isVisible());
+    QCOMPARE(f->find<QLabel>(u"Label13"_s)->text(), u"02"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label4"_s)->text(), u"01 Minute(s)"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label38"_s)->text(), u"02 Typed [Record]"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label27"_s)->text(), u"cta [cat], teh [the]"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label43"_s)->text(), u"Asha Verma"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label30"_s)->text(), u"10-Dec-16"_s);
+    QCOMPARE(f->find<QLabel>(form2, u"Label19"_s)->text(), u"[English Lession - 36. Editable Lession-1 English]"_s);
+
+    // A second later the housekeeping tick has zero-filled the figures.
+    f->services.clock = f->services.clock.addSecs(7);
+    form1.housekeepingTick();
+    QTest::mouseClick(f->find<PictureButton>(form2, u"Command2"_s), Qt::LeftButton);
+    QTRY_VERIFY(!form1.resultScreen()->isVisible());
+    QVERIFY(form1.mainEnabled());
+
+    const QString name = u"02-01  10-12-16  (ENG)  36. Editable L.........14-05-40....rtf"_s;
+    const QString path = f->local(paths::savedFolder()) + name;
+    QVERIFY2(QFileInfo::exists(path), qPrintable(QDir(f->local(paths::savedFolder())).entryList().join(u'|')));
+    QVERIFY(!(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
+    const rtf::Document doc = rtf::read(readAll(path));
+    const QStringList lines = doc.plainText().split(u"\r\n"_s);
+    QCOMPARE(lines.value(0), u"Dear candidate, Your typing speed is calculated as given below :"_s);
+    QCOMPARE(lines.value(3), u"Candidate Name :\tAsha Verma"_s);
+    QCOMPARE(lines.value(5), u"Date/Time : \t\t10-Dec-16 / 2:05:33 PM"_s);
+    QCOMPARE(lines.value(7), u"Typed Lesson : \t(ENG) 36. Editable Lession-1 E..."_s);
+    QCOMPARE(lines.value(11), u"Gross Speed : \t04 (Words/Minute)  -  022 (Keystrokes/Minute)"_s);
+    QCOMPARE(lines.value(15), u"Net Speed : \t\t02 (Words/Minute)  -  012 (Keystrokes/Minute)"_s);
+    QCOMPARE(lines.value(22), run.typedTranscript);
+    // The corrections, and only they, bold and underlined.
+    QStringList marked;
+    for (const rtf::Run &r : doc.runs) {
+        QCOMPARE(r.format.bold, r.format.underline);
+        QCOMPARE(r.format.font, u"Verdana"_s);
+        if (r.format.bold)
+            marked.append(r.text);
+    }
+    const QString open = cp1252::toChar(139), close = cp1252::toChar(155);
+    QCOMPARE(marked, (QStringList{open + u"cat"_s + close, open + u"the"_s + close}));
+
+    // Listed first on the setup screen, and shown in the viewer as saved.
+    QTest::keyClick(&form1, Qt::Key_F2);
+    Form3 *form3 = form1.setupScreen();
+    auto *list = f->find<QListWidget>(form3, u"File1"_s);
+    QCOMPARE(list->item(0)->text(), name);
+    list->setCurrentRow(0);
+    QTest::mouseClick(f->find<PictureButton>(form3, u"Command4"_s), Qt::LeftButton);
+    auto *viewer = form1.viewer();
+    QVERIFY(viewer->isVisible());
+    const QString shown = f->find<QTextEdit>(viewer, u"RichTextBox1"_s)->toPlainText();
+    QVERIFY(shown.startsWith(u"Dear candidate"_s));
+    QVERIFY(shown.endsWith(run.typedTranscript));
+}
+
+void TestResults::hindiRecordKeepsItsCodes()
+{
+    auto f = finishTest("dey \xD8k gS", cp1252::decode("dey \xD8k xS "), u"H"_s);
+    Form2 *form2 = f->form1().resultScreen();
+    QCOMPARE(f->find<QLabel>(form2, u"Label27"_s)->font().family(), u"Devlys 010"_s);
+    f->services.clock = f->services.clock.addSecs(2);
+    f->form1().housekeepingTick();
+    form2->closeResultScreen();
+    const QString record = u"00-01  10-12-16  (HND)  36. Editable L.........14-05-35....rtf"_s;
+    QVERIFY2(QFileInfo::exists(f->local(paths::savedFolder()) + record),
+             qPrintable(QDir(f->local(paths::savedFolder())).entryList().join(u'|')));
+    const QByteArray bytes = readAll(f->local(paths::savedFolder()) + record);
+    const rtf::Document doc = rtf::read(bytes);
+    QVERIFY(doc.plainText().endsWith(cp1252::decode("dey \xD8k xS \xBCgS\xBD")));
+    bool sawLegacy = false;
+    for (const rtf::Run &r : doc.runs) {
+        if (r.format.font == u"Devlys 010"_s) {
+            sawLegacy = true;
+            QCOMPARE(r.format.pointSize, 14.0);
+        }
+    }
+    QVERIFY(sawLegacy);
+    QVERIFY(bytes.contains("\\'d8k"));
+}
+
+void TestResults::noSpeedGoesBackToSetup()
+{
+    auto f = finishTest("The cat sat on", u"Teh ca"_s, u"H"_s);
+    QCOMPARE(f->services.messageTexts(),
+             (QStringList{timeOver, u"Your typing speed couldn't be calculated. Please type again !"_s}));
+    QCOMPARE(f->services.messages.last().icon, MessageIcon::Critical);
+    Form1 &form1 = f->form1();
+    QVERIFY(!form1.resultScreen()->isVisible());
+    Form3 *form3 = form1.setupScreen();
+    QVERIFY(form3->isVisible());
+    QVERIFY(f->find<QRadioButton>(form3, u"Option2"_s)->isChecked());
+    QVERIFY(!form1.mainEnabled());
+    QVERIFY(!f->find<QMenu>(u"speed1"_s)->menuAction()->isVisible());
+    QVERIFY(f->find<QLabel>(u"Label13"_s)->isHidden());
+    QCOMPARE(form1.testRun().grossKpm, u"0"_s);
+    // Nothing but the system file in the folder.
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 1);
+}
+
+void TestResults::speedMenuSwitchesTheBanner()
+{
+    auto f = finishTest("The cat sat on the mat", u"The cat sat on the mat "_s);
+    Form1 &form1 = f->form1();
+    form1.resultScreen()->closeResultScreen();
+    form1.housekeepingTick();
+    auto *value = f->find<QLabel>(u"Label13"_s);
+    auto *unit = f->find<QLabel>(u"Label8"_s);
+    QCOMPARE(value->text(), u"04"_s);
+    QTest::keyClick(&form1, Qt::Key_F7);
+    QCOMPARE(value->text(), u"022"_s);
+    QCOMPARE(unit->text(), u"Keystrokes Per Minute."_s);
+    QCOMPARE(value->geometry().left(), 319);
+    QCOMPARE(value->width(), 45);
+    QTest::keyClick(&form1, Qt::Key_F8);
+    QCOMPARE(value->text(), u"04"_s);
+    QCOMPARE(unit->text(), u"Words Per Minute."_s);
+    QCOMPARE(value->geometry().left(), 353);
+    QCOMPARE(f->find<QLabel>(u"Label7"_s)->geometry().left(), 99);
+}
+
+void TestResults::printSavesThenPrints()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    auto f = finishTest("The cat sat on the mat", u"The cta sat "_s);
+    QTemporaryDir out;
+    f->services.pdfOutput = out.filePath(u"record.pdf"_s);
+    f->form1().resultScreen()->printRecord();
+    QCOMPARE(f->services.printDialogs, 1);
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 2);
+    QProcess text;
+    text.start(pdftotext, {f->services.pdfOutput, u"-"_s});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(u"Dear candidate, Your typing speed is calculated as given below :"_s), qPrintable(printed));
+    QVERIFY(printed.contains(u"cta \u2039cat\u203A sat"_s));
+}
+
+void TestResults::cancelledPrintStillSaves()
+{
+    auto f = finishTest("The cat sat on the mat", u"The cat sat "_s);
+    f->services.cancelPrint = true;
+    f->form1().resultScreen()->printRecord();
+    QCOMPARE(f->services.printDialogs, 1);
+    QTRY_VERIFY(!f->form1().resultScreen()->isVisible());
+    QVERIFY(f->form1().mainEnabled());
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 2);
+}
+
+void TestResults::aNameAlreadySavedIsNeverReplaced()
+{
+    auto f = finishTest("The cat sat on the mat", u"The cat sat "_s);
+    Form1 &form1 = f->form1();
+    form1.housekeepingTick();
+    const QString name = u"02-01  10-12-16  (ENG)  36. Editable L.........14-05-33....rtf"_s;
+    const QString path = f->local(paths::savedFolder()) + name;
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("{\\rtf1 an earlier record}");
+    }
+    form1.resultScreen()->closeResultScreen();
+    QCOMPARE(f->services.messages.size(), 2);
+    QVERIFY(f->services.messages.last().text.contains(path));
+    QVERIFY(form1.resultScreen()->isVisible());
+    QVERIFY(!form1.mainEnabled());
+    QCOMPARE(readAll(path), QByteArray("{\\rtf1 an earlier record}"));
+    // A second later the save goes through under its own name.
+    f->services.clock = f->services.clock.addSecs(1);
+    form1.resultScreen()->closeResultScreen();
+    QTRY_VERIFY(!form1.resultScreen()->isVisible());
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 3);
+}
+
+void TestResults::aVanishedFolderIsMadeAgain()
+{
+    auto f = finishTest("The cat sat on the mat", u"The cat sat "_s);
+    QVERIFY(QDir(f->local(paths::savedFolder())).removeRecursively());
+    f->form1().resultScreen()->closeResultScreen();
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 1);
+}
+
+void TestResults::previousResultsNeedASelection_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("view") << u"Command4"_s << u"Please select any one result from given list."_s;
+    QTest::newRow("print") << u"Command5"_s << u"Please select any one result from given list.."_s;
+}
+
+void TestResults::previousResultsNeedASelection()
+{
+    QFETCH(QString, button);
+    ScreenFixture f;
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    auto *list = f.find<QListWidget>(form3, u"File1"_s);
+    QCOMPARE(list->count(), 1); // the system file
+    QTest::mouseClick(f.find<PictureButton>(form3, button), Qt::LeftButton);
+    QFETCH(QString, message);
+    QCOMPARE(f.services.messageTexts(), QStringList{message});
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(!f.form1().viewer()->isVisible());
+    QCOMPARE(f.services.printDialogs, 0);
+}
+
+void TestResults::viewerShowsARecordAsSaved()
+{
+    ScreenFixture f;
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    f.find<QListWidget>(form3, u"File1"_s)->setCurrentRow(0);
+    form3->viewSelectedResult();
+    Form5 *viewer = f.form1().viewer();
+    QVERIFY(viewer->isVisible());
+    QVERIFY(f.find<QTextEdit>(viewer, u"RichTextBox1"_s)->toPlainText().contains(u"Welcome to Tavik Keywright"_s));
+    QVERIFY(form3->isVisible());
+    QTest::mouseClick(f.find<PictureButton>(viewer, u"Command2"_s), Qt::LeftButton);
+    QTRY_VERIFY(!f.form1().viewer()->isVisible());
+    QVERIFY(form3->isVisible());
+}
+
+void TestResults::viewerRefusesWhatIsNotARecord()
+{
+    ScreenFixture f([](const QString &root) {
+        const QString folder = DriveMap(root).toLocal(paths::savedFolder());
+        QDir().mkpath(folder);
+        QFile junk(folder + u"notes.txt"_s);
+        if (junk.open(QIODevice::WriteOnly))
+            junk.write("\x00\x01 binary", 9);
+    });
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    auto *list = f.find<QListWidget>(form3, u"File1"_s);
+    const auto found = list->findItems(u"notes.txt"_s, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.first());
+    form3->viewSelectedResult();
+    QCOMPARE(f.services.messages.size(), 1);
+    QVERIFY(f.services.messages.first().text.contains(u"notes.txt"_s));
+    QVERIFY(!f.form1().viewer()->isVisible());
+    QCOMPARE(list->count(), 1); // the list is as it was
+}
+
+void TestResults::enterInTheResultsListOpensTheRecord()
+{
+    ScreenFixture f;
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    auto *list = f.find<QListWidget>(form3, u"File1"_s);
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(f.form1().viewer()->isVisible());
+    QVERIFY(!f.find<QWidget>(u"Picture2"_s)->isVisible()); // no test was started
+}
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"
