@@ -820,7 +820,6 @@ void Form1::timeOver()
         showBannerInWords();
         storeSpeedFigures(m_run, computeSpeedFigures(keystrokes, wrongWords, TestRun::charactersPerWord,
                                                      m_run.elapsedSeconds));
-        m_run.bannerValue = zeroFilled(leadingNumber(m_run.netWpm), 2);
         Label13->setText(m_run.bannerValue);
         clearTypingArea();
         resultScreen()->showForTest(m_context.services.now(), m_run.languageCode == QStringLiteral("H"));
