@@ -63,7 +63,7 @@ protected:
         p.setPen(QPen(QColor(176, 190, 208), 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         QFont big(QStringLiteral("DejaVu Serif"));
-        big.setPixelSize(height() / 7);
+        big.setPixelSize(height() / 10);
         big.setBold(true);
         p.setFont(big);
         p.setPen(QColor(30, 60, 110, 22));
@@ -218,6 +218,8 @@ void Form1::buildWelcomePanel()
     Label7 = makeLabel(QStringLiteral("Label7"), QStringLiteral("Your Typing Speed is"), Picture1);
     Label13 = makeLabel(QStringLiteral("Label13"), QString(), Picture1);
     Label8 = makeLabel(QStringLiteral("Label8"), QStringLiteral("Words Per Minute."), Picture1);
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label13->setAlignment(Qt::AlignCenter);
     for (QLabel *label : {Label7, Label13, Label8}) {
         label->setFont(banner);
         label->setStyleSheet(QStringLiteral("color: rgb(0, 90, 40);"));
@@ -862,7 +864,7 @@ void Form1::clearTypingArea()
 void Form1::showBannerInWords()
 {
     // Left edges and widths in the welcome panel's units of 15 twips, one pixel each.
-    const int top = twips(5700), height = twips(420);
+    const int top = twips(5300), height = twips(420);
     Label7->setGeometry(99, top, 353 - 99, height);
     Label13->setGeometry(353, top, 31, height);
     Label8->setGeometry(389, top, twips(10380) - 389, height);
@@ -873,7 +875,7 @@ void Form1::showBannerInWords()
 
 void Form1::showBannerInKeystrokes()
 {
-    const int top = twips(5700), height = twips(420);
+    const int top = twips(5300), height = twips(420);
     Label7->setGeometry(65, top, 319 - 65, height);
     Label13->setGeometry(319, top, 45, height);
     Label8->setGeometry(370, top, twips(10380) - 370, height);

@@ -81,7 +81,7 @@ void Form2::buildControls()
     Label8 = row(QStringLiteral("Label8"), QStringLiteral("Gross Speed"), 2805);
     Label35 = row(QStringLiteral("Label35"), QStringLiteral("Accuracy"), 3165);
     Label9 = row(QStringLiteral("Label9"), QStringLiteral("Net Speed  "), 3525);
-    addText(this, QStringLiteral("Label5"), QString(104, u'_'), 1080, 3600, 9000, 9, false);
+    addText(this, QStringLiteral("Label5"), QString(104, u'_'), 1080, 3660, 9000, 9, false);
 
     addText(this, QStringLiteral("Label38Caption"), QStringLiteral("Total Errors"), 1080, 3975, 1500, 11.25);
     addText(this, QStringLiteral("Label38Colon"), QStringLiteral(":"), 2640, 3975, 200, 11.25);

@@ -1,0 +1,56 @@
+// Pictures of every screen, as a candidate sees them, for looking at changes:
+//   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR
+// Drives the real screens over a scratch installation, like the screen tests.
+#include "app/DriveMap.h"
+#include "results/Form2.h"
+#include "setup/Form3.h"
+#include "support/ScreenFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+using namespace kw;
+using namespace kw::test;
+
+namespace {
+void save(QWidget &window, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    for (const bool paper : {false, true}) {
+        ScreenFixture f([paper](const QString &root) {
+            if (!paper)
+                return;
+            QFile flag(DriveMap(root).toLocal(paths::paperModeFlagFile));
+            if (flag.open(QIODevice::WriteOnly))
+                flag.write("{\\rtf1\\ansi 1}");
+        });
+        Form1 &form1 = f.form1();
+        form1.resize(1024, 700);
+        const QString suffix = paper ? QStringLiteral("-paper") : QString();
+        if (!paper)
+            save(form1, folder, QStringLiteral("welcome"));
+        form1.showSetupScreen(QStringLiteral("E"));
+        save(form1, folder, QStringLiteral("setup") + suffix);
+        f.startLesson(QStringLiteral("E"), 11, 1);
+        f.type(QStringLiteral("Abraham Lincon was born on "));
+        save(form1, folder, QStringLiteral("typing") + suffix);
+        for (int tick = 0; tick < 60; ++tick)
+            form1.countdownTick();
+        form1.housekeepingTick();
+        save(form1, folder, QStringLiteral("result") + suffix);
+        form1.resultScreen()->closeResultScreen();
+        QApplication::processEvents();
+        save(form1, folder, QStringLiteral("banner") + suffix);
+    }
+    return 0;
+}
