@@ -788,6 +788,9 @@ void Form1::resumeTest(bool withSound)
 
 void Form1::countdownTick()
 {
+    // A tick that was already queued when the clock stopped counts for nothing.
+    if (!m_countdown.isActive())
+        return;
     TestClock::tick(m_run);
     showClock();
     if (TestClock::isOver(m_run))

@@ -8,6 +8,8 @@ namespace kw::test {
 MessageAnswer FakeServices::message(QWidget *, const Message &m)
 {
     messages.append(m);
+    if (whileMessageIsOpen)
+        whileMessageIsOpen();
     if (!answers.isEmpty())
         return answers.takeFirst();
     return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;

@@ -4,6 +4,8 @@
 #include "platform/Services.h"
 
 #include <QList>
+
+#include <functional>
 #include <QStringList>
 
 namespace kw::test {
@@ -26,6 +28,8 @@ public:
     QStringList sounds; // file names of the sounds played, e.g. "click.wav"
     int clipboardEmptied = 0;
     int programEnded = 0;
+    // Runs while a message box is "open", as timers do during its event loop.
+    std::function<void()> whileMessageIsOpen;
     QString pdfOutput;
     bool cancelPrint = false;
     int printDialogs = 0;

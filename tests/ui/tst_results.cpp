@@ -55,6 +55,7 @@ class TestResults : public QObject
     Q_OBJECT
 private slots:
     void aWholeTestEndsInASavedRecord();
+    void oneTestEndsOnce();
     void hindiRecordKeepsItsCodes();
     void noSpeedGoesBackToSetup();
     void speedMenuSwitchesTheBanner();
@@ -158,6 +159,32 @@ void TestResults::aWholeTestEndsInASavedRecord()
     const QString shown = f->find<QTextEdit>(viewer, u"RichTextBox1"_s)->toPlainText();
     QVERIFY(shown.startsWith(u"Dear candidate"_s));
     QVERIFY(shown.endsWith(run.typedTranscript));
+}
+
+void TestResults::oneTestEndsOnce()
+{
+    auto f = std::make_unique<ScreenFixture>([](const QString &root) {
+        writeLesson(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), "The cat sat");
+    });
+    Form1 &form1 = f->form1();
+    f->startLesson(u"E"_s, 35, 1);
+    f->type(u"The cat "_s);
+    // Timers keep firing while the time-over message is open.
+    int reentered = 0;
+    f->services.whileMessageIsOpen = [&] {
+        if (reentered++ < 3) {
+            form1.countdownTick();
+            form1.housekeepingTick();
+        }
+    };
+    f->services.messages.clear();
+    for (int tick = 0; tick < 60; ++tick)
+        form1.countdownTick();
+    QCOMPARE(f->services.messageTexts(), QStringList{timeOver});
+    QCOMPARE(form1.testRun().elapsedSeconds, 60);
+    QCOMPARE(form1.testRun().remainingSeconds, 0);
+    QVERIFY(form1.resultScreen()->isVisible());
+    QCOMPARE(form1.findChildren<Form2 *>().size(), 1);
 }
 
 void TestResults::hindiRecordKeepsItsCodes()
