@@ -1,5 +1,8 @@
 #include "app/Form1.h"
 
+#include "access/Form6.h"
+#include "access/PasswordDialogs.h"
+#include "access/SettingsStore.h"
 #include "app/Cp1252.h"
 #include "app/Installation.h"
 #include "app/PictureButton.h"
@@ -125,11 +128,17 @@ void Form1::buildMenus()
     exitAction = home->addAction(QStringLiteral("Exit"), this, &Form1::exitCommand);
     exitAction->setObjectName(QStringLiteral("exit"));
 
-    // The paper-mode switch: its check mark is the live state, read from
-    // the settings at start-up.
-    papermode = new QAction(QStringLiteral("Paper Mode"), this);
+    setting = menuBar()->addMenu(QStringLiteral("&Setting"));
+    setting->setObjectName(QStringLiteral("setting"));
+    // The check mark is the live paper-mode state; only the dialog changes it.
+    papermode = setting->addAction(QStringLiteral("Paper Mode"), this, &Form1::paperModeCommand);
     papermode->setObjectName(QStringLiteral("papermode"));
     papermode->setCheckable(true);
+    auto *printtesttext = setting->addAction(QStringLiteral("Print Test-Document"), this,
+                                             &Form1::printTestDocumentCommand);
+    printtesttext->setObjectName(QStringLiteral("printtesttext"));
+    auto *changepassword = setting->addAction(QStringLiteral("Change Password"), this, &Form1::changePasswordCommand);
+    changepassword->setObjectName(QStringLiteral("changepassword"));
 
     status = menuBar()->addMenu(QStringLiteral("&Status"));
     status->setObjectName(QStringLiteral("status"));
@@ -412,16 +421,7 @@ void Form1::load()
     m_checker.setReadOnly(true);
 
     // The sound state will have its own menu entry; the folder tells it.
-    const bool paper = [&] {
-        if (!folderHasFile(drive.toLocal(paths::settingsFolder)))
-            return false;
-        QFile flag(drive.toLocal(paths::paperModeFlagFile));
-        if (!flag.open(QIODevice::ReadOnly))
-            return false;
-        return rtf::plainText(flag.readAll()) == QStringLiteral("1");
-    }();
-    papermode->setChecked(paper);
-    applyTypingLayout(paper);
+    setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
     m_context.playSound(QStringLiteral("intro.wav"));
 
@@ -430,7 +430,9 @@ void Form1::load()
         m_context.services.inform(this, saved.error, MessageIcon::Critical);
 
     m_housekeeping.start();
-    // The overlays exist, hidden, from the start.
+    // The overlays exist, hidden, from the start; the name entry reads the
+    // last candidate's name as it is made.
+    nameEntry();
     setupScreen();
     resultScreen();
     viewer();
@@ -467,7 +469,7 @@ void Form1::placeOverlays()
     // panel, whatever the window system does with title and menu bars.
     const QRect panel(Picture1->mapTo(centralWidget(), QPoint(0, 0)), Picture1->size());
     for (QWidget *overlay : {static_cast<QWidget *>(m_form3), static_cast<QWidget *>(m_form2),
-                             static_cast<QWidget *>(m_form5)}) {
+                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_form6)}) {
         if (overlay)
             overlay->setGeometry(panel);
     }
@@ -510,10 +512,75 @@ Form5 *Form1::viewer()
     return m_form5;
 }
 
+Form6 *Form1::nameEntry()
+{
+    if (!m_form6) {
+        m_form6 = new Form6(*this, centralWidget());
+        m_form6->hide();
+        placeOverlays();
+    }
+    return m_form6;
+}
+
+void Form1::setPaperMode(bool on)
+{
+    papermode->setChecked(on);
+    applyTypingLayout(on);
+}
+
+std::optional<QString> Form1::passwordForDialog()
+{
+    const SettingsStore store(m_context.drive);
+    if (!folderHasFile(m_context.local(paths::settingsFolder))) {
+        m_context.services.inform(this, QStringLiteral("Please Run as Administrator/Re-install Tavik Keywright."),
+                                  MessageIcon::Critical);
+        return std::nullopt;
+    }
+    // Without a readable password file no entry may pass, an empty one included.
+    std::optional<QString> password = store.readPassword();
+    if (!password)
+        m_context.services.inform(this,
+                                  QStringLiteral("The password file \"%1\" cannot be read. Please Re-install Tavik Keywright.")
+                                      .arg(store.passwordPath()),
+                                  MessageIcon::Critical);
+    return password;
+}
+
+void Form1::paperModeCommand()
+{
+    // A checkable entry flips its own mark when chosen; only a correct password may.
+    papermode->setChecked(!papermode->isChecked());
+    if (const std::optional<QString> password = passwordForDialog()) {
+        auto *dialog = new Form7(*this, *password);
+        dialog->show();
+    }
+}
+
+void Form1::printTestDocumentCommand()
+{
+    m_context.services.inform(this, paperMode() ? QStringLiteral("Select any Test Lession and Click on Print Lession Button.")
+                                                : QStringLiteral("Please Activate Paper mode."));
+}
+
+void Form1::changePasswordCommand()
+{
+    if (const std::optional<QString> password = passwordForDialog()) {
+        auto *dialog = new Form8(*this, *password);
+        dialog->show();
+    }
+}
+
 void Form1::setCandidateName(const QString &first, const QString &last)
 {
     m_candidateFirstName = first;
     m_candidateLastName = last;
+}
+
+void Form1::openNameEntry(const QString &languageCode)
+{
+    Form6 *form6 = nameEntry();
+    placeOverlays();
+    form6->open(languageCode);
 }
 
 void Form1::showSetupScreen(const QString &languageCode)
@@ -556,8 +623,7 @@ void Form1::welcomeChoice(const QString &languageCode)
     m_context.clickSound();
     for (QLabel *label : {Label11, Label12})
         label->setStyleSheet(QStringLiteral("color: %1;").arg(languageGrey.name()));
-    // The name entry will come in between; until then the choice leads to the setup screen.
-    showSetupScreen(languageCode);
+    openNameEntry(languageCode);
 }
 
 void Form1::enterOnWelcome()
@@ -565,7 +631,7 @@ void Form1::enterOnWelcome()
     if (!m_mainEnabled || Picture1->isHidden())
         return;
     m_context.clickSound();
-    showSetupScreen(QStringLiteral("E"));
+    openNameEntry(QStringLiteral("E"));
 }
 
 void Form1::newCommand()
@@ -573,7 +639,7 @@ void Form1::newCommand()
     if (!m_mainEnabled)
         return;
     if (!Picture1->isHidden()) {
-        showSetupScreen(QStringLiteral("E"));
+        openNameEntry(QStringLiteral("E"));
         return;
     }
     stopClock();

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -22,6 +24,7 @@ namespace kw {
 class Form2;
 class Form3;
 class Form5;
+class Form6;
 class PictureButton;
 class SourceBox;
 class TypingBox;
@@ -45,7 +48,9 @@ public:
     Form3 *setupScreen();
     Form2 *resultScreen();
     Form5 *viewer();
+    Form6 *nameEntry();
     void showSetupScreen(const QString &languageCode);
+    void openNameEntry(const QString &languageCode);
 
     // While an overlay is up the window's menus and panels are disabled.
     void setMainEnabled(bool enabled);
@@ -57,6 +62,9 @@ public:
     void beginTest(const QString &sourceText, Language language, const QString &caption);
 
     bool paperMode() const;
+    // Check mark and layout together; the caller has stored the flag.
+    void setPaperMode(bool on);
+    void showWelcomePanel();
 
     const QString &candidateFirstName() const { return m_candidateFirstName; }
     const QString &candidateLastName() const { return m_candidateLastName; }
@@ -70,6 +78,9 @@ public:
     void newCommand();
     void newButton();
     void exitCommand();
+    void paperModeCommand();
+    void printTestDocumentCommand();
+    void changePasswordCommand();
     void closeButton();
     void pauseTest(bool withSound);
     void resumeTest(bool withSound);
@@ -103,7 +114,8 @@ private:
     void onTypingSelectionChanged();
     void markSource(const SourceRange &range, bool current);
     void setBoxFonts(const QString &family);
-    void showWelcomePanel();
+    // The password, when the settings allow a Setting dialog to open at all.
+    std::optional<QString> passwordForDialog();
 
     AppContext &m_context;
     TestRun m_run;
@@ -159,6 +171,7 @@ private:
     QPointer<Form3> m_form3;
     QPointer<Form2> m_form2;
     QPointer<Form5> m_form5;
+    QPointer<Form6> m_form6;
 };
 
 } // namespace kw

@@ -3,6 +3,7 @@
 #include "app/Cp1252.h"
 #include "app/DriveMap.h"
 #include "app/PictureButton.h"
+#include "access/Form6.h"
 #include "app/Rtf.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -149,7 +151,10 @@ void TestResults::aWholeTestEndsInASavedRecord()
 
     // Listed first on the setup screen, and shown in the viewer as saved.
     QTest::keyClick(&form1, Qt::Key_F2);
+    QVERIFY(form1.nameEntry()->isVisible());
+    QTest::keyClick(f->find<QLineEdit>(form1.nameEntry(), u"Text1"_s), Qt::Key_Return); // the name as before
     Form3 *form3 = form1.setupScreen();
+    QVERIFY(form3->isVisible());
     auto *list = f->find<QListWidget>(form3, u"File1"_s);
     QCOMPARE(list->item(0)->text(), name);
     list->setCurrentRow(0);

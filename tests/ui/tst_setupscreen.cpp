@@ -1,4 +1,5 @@
 // The welcome panel's choices and the test-setup screen with its start checks.
+#include "access/Form6.h"
 #include "app/DriveMap.h"
 #include "app/PictureButton.h"
 #include "app/Rtf.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
@@ -75,14 +77,15 @@ void TestSetupScreen::welcomeChoicesOpenTheSetupScreen_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("firstTitle");
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("clicks"); // the choice's own, Login's, and the Hindi option's
     QTest::newRow("Enter") << u"enter"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
-                           << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+                           << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s << 2;
     QTest::newRow("ENGLISH") << u"Label11"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
-                             << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+                             << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s << 2;
     QTest::newRow("Hindi word") << u"Label12"_s << u"01. Home-Row Practice Part-1"_s
-                                << u"C:\\Windows\\Tavik Keywright\\Texts\\HND (01).txt"_s;
+                                << u"C:\\Windows\\Tavik Keywright\\Texts\\HND (01).txt"_s << 3;
     QTest::newRow("New F2") << u"F2"_s << u"01. Home-Row Practice (ASDF & ;LKJ)"_s
-                            << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s;
+                            << u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s << 1;
 }
 
 void TestSetupScreen::welcomeChoicesOpenTheSetupScreen()
@@ -98,6 +101,14 @@ void TestSetupScreen::welcomeChoicesOpenTheSetupScreen()
         QTest::keyClick(&form1, Qt::Key_F2);
     else
         QTest::mouseClick(f.find<QLabel>(how), Qt::LeftButton);
+
+    // The name entry comes first; Enter confirms the name.
+    Form6 *form6 = form1.nameEntry();
+    QVERIFY(form6->isVisible());
+    QVERIFY(!form1.setupScreen()->isVisible());
+    QTest::keyClicks(f.find<QLineEdit>(form6, u"Text1"_s), u"Ravi"_s);
+    QTest::keyClicks(f.find<QLineEdit>(form6, u"Text2"_s), u"Kumar"_s);
+    QTest::keyClick(f.find<QLineEdit>(form6, u"Text2"_s), Qt::Key_Return);
 
     Form3 *form3 = form1.setupScreen();
     QVERIFY(form3->isVisible());
@@ -118,8 +129,8 @@ void TestSetupScreen::welcomeChoicesOpenTheSetupScreen()
     auto *panel = f.find<QWidget>(u"Picture1"_s);
     QCOMPARE(form3->mapToGlobal(QPoint(0, 0)), panel->mapToGlobal(QPoint(0, 0)));
     QCOMPARE(form3->size(), panel->size());
-    // New plays no click; the welcome choices do.
-    QCOMPARE(f.services.sounds.contains(u"click.wav"_s), how != u"F2"_s);
+    // New plays no click of its own; the welcome choices do.
+    QTEST(int(f.services.sounds.count(u"click.wav"_s)), "clicks");
 }
 
 void TestSetupScreen::selectionResolvesToAFile_data()

@@ -1,0 +1,86 @@
+#include "access/SettingsStore.h"
+
+#include "app/Installation.h"
+#include "app/Rtf.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace kw {
+
+std::optional<QString> readValueFile(const QString &localPath)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    QString value = rtf::plainText(file.readAll(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString writeValueFile(const QString &localPath, const QString &value)
+{
+    const QByteArray bytes = rtf::write(rtf::Document::fromPlainText(value));
+    QSaveFile file(localPath);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return {};
+    return QStringLiteral("\"%1\" could not be written: %2").arg(localPath, file.errorString());
+}
+
+QString SettingsStore::paperModeFlagPath() const
+{
+    return m_drive.toLocal(paths::paperModeFlagFile);
+}
+
+QString SettingsStore::passwordPath() const
+{
+    return m_drive.toLocal(paths::passwordFile);
+}
+
+QString SettingsStore::firstNamePath() const
+{
+    return m_drive.toLocal(paths::programFolder + QStringLiteral("\\firstname.rtf"));
+}
+
+QString SettingsStore::lastNamePath() const
+{
+    return m_drive.toLocal(paths::programFolder + QStringLiteral("\\lastname.rtf"));
+}
+
+QString SettingsStore::readPaperModeFlag() const
+{
+    if (!folderHasFile(m_drive.toLocal(paths::settingsFolder)))
+        return {};
+    return readValueFile(paperModeFlagPath()).value_or(QString());
+}
+
+std::optional<QString> SettingsStore::readPassword() const
+{
+    return readValueFile(passwordPath());
+}
+
+CandidateName SettingsStore::readCandidateName() const
+{
+    return {readValueFile(firstNamePath()).value_or(QString()), readValueFile(lastNamePath()).value_or(QString())};
+}
+
+QString SettingsStore::writePaperModeFlag(const QString &flag) const
+{
+    return writeValueFile(paperModeFlagPath(), flag);
+}
+
+QString SettingsStore::writePassword(const QString &password) const
+{
+    return writeValueFile(passwordPath(), password);
+}
+
+QString SettingsStore::writeCandidateName(const CandidateName &name) const
+{
+    if (QString error = writeValueFile(firstNamePath(), name.first); !error.isEmpty())
+        return error;
+    return writeValueFile(lastNamePath(), name.last);
+}
+
+} // namespace kw
