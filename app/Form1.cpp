@@ -4,6 +4,8 @@
 #include "access/PasswordDialogs.h"
 #include "access/SettingsStore.h"
 #include "app/Cp1252.h"
+#include "app/Form4.h"
+#include "app/SoundFolder.h"
 #include "app/Installation.h"
 #include "app/PictureButton.h"
 #include "app/Rtf.h"
@@ -19,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -124,6 +127,10 @@ void Form1::buildMenus()
     newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
     newAction->setObjectName(QStringLiteral("new"));
     newAction->setShortcut(QKeySequence(Qt::Key_F2));
+    // The check mark is the only record of whether sounds are on.
+    music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
+    music->setObjectName(QStringLiteral("music"));
+    music->setCheckable(true);
     home->addSeparator();
     exitAction = home->addAction(QStringLiteral("Exit"), this, &Form1::exitCommand);
     exitAction->setObjectName(QStringLiteral("exit"));
@@ -159,6 +166,23 @@ void Form1::buildMenus()
     wpm->setObjectName(QStringLiteral("wpm"));
     wpm->setShortcut(QKeySequence(Qt::Key_F8));
     speed1->menuAction()->setVisible(false);
+
+    help = menuBar()->addMenu(QStringLiteral("He&lp"));
+    help->setObjectName(QStringLiteral("help"));
+    const auto openTarget = [this](const QString &windowsPath) {
+        return [this, windowsPath] { m_context.services.shellOpen(this, m_context.local(windowsPath)); };
+    };
+    help->addAction(QStringLiteral("Install Fonts"), this, openTarget(paths::fontsFolder))
+        ->setObjectName(QStringLiteral("installfonts"));
+    QAction *features = help->addAction(QStringLiteral("User-Guide"), this, openTarget(paths::userGuide));
+    features->setObjectName(QStringLiteral("features"));
+    features->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(QStringLiteral("Update Now"), this, &Form1::updateNowCommand)->setObjectName(QStringLiteral("web"));
+    help->addAction(QStringLiteral("Shortcuts"), this, [this] {
+            m_context.services.inform(this, QStringLiteral("Important Hindi-Keyboard Shortcuts are Available in User-Guide."));
+        })->setObjectName(QStringLiteral("shortcut"));
+    help->addAction(QStringLiteral("About"), this, &Form1::aboutCommand)->setObjectName(QStringLiteral("about"));
+    addAction(features);
     // The shortcuts live on the window, so they work while their menu is hidden.
     addActions({newAction, pause, resume, kpm, wpm});
 }
@@ -420,7 +444,7 @@ void Form1::load()
     rt2->setReadOnly(true);
     m_checker.setReadOnly(true);
 
-    // The sound state will have its own menu entry; the folder tells it.
+    music->setChecked(SoundFolder::soundsOn(drive));
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
     m_context.playSound(QStringLiteral("intro.wav"));
@@ -556,6 +580,47 @@ void Form1::paperModeCommand()
     }
 }
 
+void Form1::musicCommand()
+{
+    // A checkable entry flips its own mark; the folder decides it instead.
+    const bool wasOn = !music->isChecked();
+    const SoundFolder::SwitchResult result = SoundFolder::switchMusic(m_context.drive, wasOn);
+    music->setChecked(result.on);
+    if (!result.message.isEmpty())
+        m_context.services.inform(this, result.message, MessageIcon::Critical);
+}
+
+Form4 *Form1::aboutScreen() const
+{
+    return m_form4 && m_form4->isVisible() ? m_form4.data() : nullptr;
+}
+
+void Form1::aboutCommand()
+{
+    if (!m_form4)
+        m_form4 = new Form4(*this);
+    m_form4->show();
+    m_form4->raise();
+    m_form4->activateWindow();
+}
+
+void Form1::updateNowCommand()
+{
+    const bool yes = m_context.services.askYesNo(this, QStringLiteral("Check for updates ? (Current version 2.01.0000)"),
+                                                 QStringLiteral("Tavik Keywright"));
+    m_context.clickSound();
+    if (yes)
+        m_context.services.shellOpen(this, Form4::updateAddress());
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // Closed through the window system: the end, without a question and
+    // without touching the clipboard.
+    event->accept();
+    m_context.services.endProgram();
+}
+
 void Form1::printTestDocumentCommand()
 {
     m_context.services.inform(this, paperMode() ? QStringLiteral("Select any Test Lession and Click on Print Lession Button.")
@@ -596,7 +661,7 @@ void Form1::setMainEnabled(bool enabled)
     m_mainEnabled = enabled;
     Frame1->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
-    for (QAction *action : {newAction, exitAction, pause, resume, kpm, wpm})
+    for (QAction *action : {newAction, exitAction, pause, resume, kpm, wpm, music})
         action->setEnabled(enabled);
 }
 
@@ -631,6 +696,11 @@ void Form1::enterOnWelcome()
     if (!m_mainEnabled || Picture1->isHidden())
         return;
     m_context.clickSound();
+    if (Form4 *about = aboutScreen()) {
+        about->raise();
+        about->activateWindow();
+        return;
+    }
     openNameEntry(QStringLiteral("E"));
 }
 
@@ -638,6 +708,11 @@ void Form1::newCommand()
 {
     if (!m_mainEnabled)
         return;
+    if (Form4 *about = aboutScreen()) {
+        about->raise();
+        about->activateWindow();
+        return;
+    }
     if (!Picture1->isHidden()) {
         openNameEntry(QStringLiteral("E"));
         return;

@@ -22,6 +22,7 @@ class QShortcut;
 namespace kw {
 
 class Form2;
+class Form4;
 class Form3;
 class Form5;
 class Form6;
@@ -78,6 +79,9 @@ public:
     void newCommand();
     void newButton();
     void exitCommand();
+    void musicCommand();
+    void aboutCommand();
+    void updateNowCommand();
     void paperModeCommand();
     void printTestDocumentCommand();
     void changePasswordCommand();
@@ -92,8 +96,12 @@ public:
     bool testRunning() const;
     bool countdownActive() const { return m_countdown.isActive(); }
 
+    // The About screen while it is shown, else null.
+    Form4 *aboutScreen() const;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -162,6 +170,7 @@ private:
     QMenu *help = nullptr;
     QAction *newAction = nullptr;
     QAction *exitAction = nullptr;
+    QAction *music = nullptr;
     QAction *papermode = nullptr;
     QAction *pause = nullptr;
     QAction *resume = nullptr;
@@ -172,6 +181,7 @@ private:
     QPointer<Form2> m_form2;
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
+    QPointer<Form4> m_form4;
 };
 
 } // namespace kw

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -37,9 +38,25 @@ MessageAnswer QtServices::message(QWidget *owner, const Message &m)
     return MessageAnswer::Ok;
 }
 
-void QtServices::shellOpen(QWidget *, const QString &localPath)
+void QtServices::shellOpen(QWidget *, const QString &target)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(localPath));
+    const QUrl url(target);
+    const bool address = url.scheme().size() > 1; // not a drive letter
+    QDesktopServices::openUrl(address ? url : QUrl::fromLocalFile(target));
+}
+
+QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const QString &filters,
+                                   const QString &defaultSuffix, const QString &preset)
+{
+    QFileDialog dialog(owner, title, QString(), filters);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!preset.isEmpty())
+        dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtServices::playSound(const QString &localPath)

@@ -16,7 +16,9 @@ public:
     ~QtServices() override;
 
     MessageAnswer message(QWidget *owner, const Message &message) override;
-    void shellOpen(QWidget *owner, const QString &localPath) override;
+    void shellOpen(QWidget *owner, const QString &target) override;
+    QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters, const QString &defaultSuffix,
+                           const QString &preset) override;
     void playSound(const QString &localPath) override;
     void emptyClipboard() override;
     void endProgram() override;

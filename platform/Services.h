@@ -29,8 +29,14 @@ public:
     virtual ~Services();
 
     virtual MessageAnswer message(QWidget *owner, const Message &message) = 0;
-    // Hands a local file or folder to the program the desktop associates with it.
-    virtual void shellOpen(QWidget *owner, const QString &localPath) = 0;
+    // Hands a local file or folder, or a web or mail address ("https:",
+    // "mailto:"), to the program the desktop associates with it. Returns at
+    // once; a failure is not reported.
+    virtual void shellOpen(QWidget *owner, const QString &target) = 0;
+    // The open-file dialog: the chosen file, or an empty text on cancel.
+    // `filters` as Qt writes them ("Text Files (*.txt);;All Files (*.*)").
+    virtual QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters,
+                                   const QString &defaultSuffix, const QString &preset) = 0;
     // Starts a WAV file and returns at once; a missing file is silent and a
     // new sound cuts the one still playing.
     virtual void playSound(const QString &localPath) = 0;

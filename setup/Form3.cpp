@@ -165,6 +165,9 @@ void Form3::buildControls()
 
     connect(Command1, &QPushButton::clicked, this, &Form3::startTest);
     connect(Command2, &QPushButton::clicked, this, &Form3::closeCommand);
+    connect(Command3, &QPushButton::clicked, this, &Form3::chooseOtherText);
+    connect(Command6, &QPushButton::clicked, this, &Form3::editTestText);
+    connect(Command7, &QPushButton::clicked, this, &Form3::printTestText);
     connect(Command4, &QPushButton::clicked, this, &Form3::viewSelectedResult);
     connect(Command5, &QPushButton::clicked, this, &Form3::printSelectedResult);
     connect(File1, &QListWidget::currentRowChanged, this, &Form3::trackResultSelection);
@@ -328,12 +331,8 @@ void Form3::startTest()
                                                   QStringLiteral("Tavik Keywright"), MessageIcon::Exclamation,
                                                   MessageButtons::YesNo})
             == MessageAnswer::Yes;
-        if (edit) {
-            services.inform(this, language() == Language::English
-                                      ? QStringLiteral("Please select 'Verdana' font in Text-Editor before Edit Test-Text.")
-                                      : QStringLiteral("Please select 'Devlys 010' font in Text-Editor before Edit Test-Text."));
-            services.shellOpen(this, path);
-        }
+        if (edit)
+            openWithReminder(QStringLiteral("Edit"));
         return;
     }
 
@@ -432,6 +431,60 @@ void Form3::printSelectedResult()
         printer->setDocName(m_setup.selectedResultName);
         printDocument(*printer, doc);
     }
+}
+
+} // namespace kw
+
+namespace kw {
+
+void Form3::chooseOtherText()
+{
+    AppContext &context = m_main.context();
+    Services &services = context.services;
+    context.clickSound();
+    if (language() == Language::Hindi)
+        services.inform(this, QStringLiteral("Text file must be typed using 'Devlys' or 'Krutidev' font."));
+    const QString path = services.chooseOpenFile(this, QStringLiteral("Choose Other Text..."),
+                                                 QStringLiteral("Text Files (*.txt);;All Files (*.*)"),
+                                                 QStringLiteral("txt"), m_dialogPreset);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        services.inform(this, QStringLiteral("Error : ") + file.errorString() + QStringLiteral(" (\"%1\")").arg(path),
+                        MessageIcon::Critical);
+        return;
+    }
+    m_setup.chosenFileSize = QString::number(file.size());
+    if (file.size() < minimumLessonSize) {
+        m_dialogPreset = path;
+        services.inform(this, QStringLiteral("Please select a text file of minimum 7 KB."), MessageIcon::Exclamation);
+        return;
+    }
+    List1->addItem(path);
+    m_setup.lessonEntryCount = QString::number(List1->count());
+    List1->setCurrentRow(List1->count() - 1);
+    services.inform(this, QStringLiteral("Test-text added successfully."));
+    List1->setFocus();
+    m_dialogPreset.clear();
+}
+
+void Form3::openWithReminder(const QString &action)
+{
+    Services &services = m_main.context().services;
+    const QString font = language() == Language::English ? QStringLiteral("Verdana") : QStringLiteral("Devlys 010");
+    services.inform(this, QStringLiteral("Please select '%1' font in Text-Editor before %2 Test-Text.").arg(font, action));
+    services.shellOpen(this, m_main.context().local(m_setup.lessonFilePath));
+}
+
+void Form3::editTestText()
+{
+    openWithReminder(QStringLiteral("Edit"));
+}
+
+void Form3::printTestText()
+{
+    openWithReminder(QStringLiteral("Print"));
 }
 
 } // namespace kw

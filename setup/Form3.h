@@ -47,6 +47,9 @@ public:
     void closeCommand();
     void selectLanguage(Language language);
     void refreshResultList();
+    void chooseOtherText();
+    void editTestText();
+    void printTestText();
     void viewSelectedResult();
     void printSelectedResult();
 
@@ -62,8 +65,11 @@ private:
     void trackResultSelection();
     bool requireSelectedResult(const QString &message);
 
+    void openWithReminder(const QString &action);
+
     Form1 &m_main;
     TestSetup m_setup;
+    QString m_dialogPreset; // a refused file is offered again by the next dialog
 
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;

@@ -15,9 +15,16 @@ MessageAnswer FakeServices::message(QWidget *, const Message &m)
     return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-void FakeServices::shellOpen(QWidget *, const QString &localPath)
+void FakeServices::shellOpen(QWidget *, const QString &target)
 {
-    opened.append(localPath);
+    opened.append(target);
+}
+
+QString FakeServices::chooseOpenFile(QWidget *, const QString &title, const QString &filters,
+                                     const QString &defaultSuffix, const QString &preset)
+{
+    fileDialogs.append({title, filters, defaultSuffix, preset});
+    return filesToChoose.isEmpty() ? QString() : filesToChoose.takeFirst();
 }
 
 void FakeServices::playSound(const QString &localPath)
@@ -66,6 +73,8 @@ void FakeServices::clear()
     messages.clear();
     answers.clear();
     opened.clear();
+    filesToChoose.clear();
+    fileDialogs.clear();
     sounds.clear();
     clipboardEmptied = 0;
     programEnded = 0;

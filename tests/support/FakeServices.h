@@ -14,7 +14,9 @@ class FakeServices : public Services
 {
 public:
     MessageAnswer message(QWidget *owner, const Message &message) override;
-    void shellOpen(QWidget *owner, const QString &localPath) override;
+    void shellOpen(QWidget *owner, const QString &target) override;
+    QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters, const QString &defaultSuffix,
+                           const QString &preset) override;
     void playSound(const QString &localPath) override;
     void emptyClipboard() override;
     void endProgram() override;
@@ -25,6 +27,10 @@ public:
     QList<Message> messages;
     QList<MessageAnswer> answers; // taken in order; Yes/Ok when none is left
     QStringList opened;
+    // The open-file dialog: answers in order ("" = cancel); what it was asked.
+    QStringList filesToChoose;
+    struct FileDialogCall { QString title, filters, defaultSuffix, preset; };
+    QList<FileDialogCall> fileDialogs;
     QStringList sounds; // file names of the sounds played, e.g. "click.wav"
     int clipboardEmptied = 0;
     int programEnded = 0;
