@@ -26,6 +26,12 @@ bool renameFolder(const QString &from, const QString &to)
     return QDir().rename(from, to);
 }
 
+// Whether the sound paths lead to files: what the check mark must say.
+bool soundsInPlace(const QString &onFolder)
+{
+    return !QDir(onFolder).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
+}
+
 } // namespace
 
 bool soundsOn(const DriveMap &drive)
@@ -49,15 +55,15 @@ SwitchResult switchMusic(const DriveMap &drive, bool currentlyOn)
             for (const QString &name : second.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden))
                 second.remove(name);
             QDir().rmdir(off);
-            return {soundsOn(drive), QStringLiteral("Error occurred. Please try again !")};
+            return {soundsInPlace(on), QStringLiteral("Error occurred. Please try again !")};
         }
         if (!renameFolder(on, off))
-            return {soundsOn(drive),
+            return {soundsInPlace(on),
                     QStringLiteral("The sounds could not be switched off: \"%1\" could not be renamed to \"%2\".").arg(on, off)};
         return {false, {}};
     }
     if (!renameFolder(off, on))
-        return {soundsOn(drive),
+        return {soundsInPlace(on),
                 QStringLiteral("The sounds could not be switched on: \"%1\" could not be renamed to \"%2\".").arg(off, on)};
     return {true, {}};
 }
