@@ -11,7 +11,7 @@
 namespace kw {
 
 namespace {
-const QString maker = QStringLiteral("Tavik Software Collective");
+const QString maker = QStringLiteral("Tavik Software");
 const QString site = QStringLiteral("https://tavik-keywright.org");
 
 QLabel *line(QWidget *parent, const QString &text, const QString &style, const QString &family, double points,
@@ -26,6 +26,7 @@ QLabel *line(QWidget *parent, const QString &text, const QString &style, const Q
     label->setStyleSheet(style);
     label->setAlignment(align | Qt::AlignVCenter);
     label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 } // namespace
@@ -56,7 +57,7 @@ Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(3);
+    layout->setSpacing(1);
     auto *banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("banner"));
     banner->setAttribute(Qt::WA_StyledBackground);
@@ -73,7 +74,7 @@ Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
 
     const QString plain;
     const auto body = [&](const QString &text, const QString &style = QString(), bool bold = false) {
-        QLabel *label = line(this, text, style, QStringLiteral("Verdana"), 8.25, bold);
+        QLabel *label = line(this, text, style, QStringLiteral("Verdana"), 7.5, bold);
         label->setContentsMargins(10, 0, 10, 0);
         layout->addWidget(label);
         return label;
@@ -87,7 +88,7 @@ Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
     m_mail = body(QStringLiteral("Email:- ") + mailAddress(), QStringLiteral("color: rgb(0, 0, 128);"));
     m_web = body(QStringLiteral("Web:- ") + webAddress(), QStringLiteral("color: rgb(0, 0, 128);"));
     body(QStringLiteral("Distributed By:"), plain, true);
-    body(maker + QStringLiteral(", for exam centres everywhere"));
+    body(maker + QStringLiteral(", Jaipur"));
     for (QLabel *link : {m_mail, m_web}) {
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);

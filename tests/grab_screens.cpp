@@ -2,6 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR
 // Drives the real screens over a scratch installation, like the screen tests.
 #include "app/DriveMap.h"
+#include "app/Form4.h"
 #include "results/Form2.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
@@ -37,8 +38,16 @@ int main(int argc, char **argv)
         Form1 &form1 = f.form1();
         form1.resize(1024, 700);
         const QString suffix = paper ? QStringLiteral("-paper") : QString();
-        if (!paper)
+        if (!paper) {
             save(form1, folder, QStringLiteral("welcome"));
+            form1.openNameEntry(QStringLiteral("H"));
+            save(form1, folder, QStringLiteral("name-entry"));
+            form1.aboutCommand();
+            if (QWidget *about = form1.aboutScreen()) {
+                save(*about, folder, QStringLiteral("about"));
+                about->close();
+            }
+        }
         form1.showSetupScreen(QStringLiteral("E"));
         save(form1, folder, QStringLiteral("setup") + suffix);
         f.startLesson(QStringLiteral("E"), 11, 1);
