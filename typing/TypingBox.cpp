@@ -2,10 +2,13 @@
 
 #include "app/Cp1252.h"
 
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+
+#include <utility>
 
 namespace kw {
 
@@ -42,8 +45,55 @@ void TypingBox::caretToEnd()
     ensureCursorVisible();
 }
 
+bool TypingBox::collectAltCode(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (!modifiers.testFlag(Qt::AltModifier) || !modifiers.testFlag(Qt::KeypadModifier)
+        || modifiers.testFlag(Qt::ControlModifier))
+        return false;
+    // With Num Lock off the keypad sends its other keys; each still means its digit.
+    static const QHash<int, char16_t> keypad = {
+        {Qt::Key_Insert, u'0'}, {Qt::Key_End, u'1'},  {Qt::Key_Down, u'2'},     {Qt::Key_PageDown, u'3'},
+        {Qt::Key_Left, u'4'},   {Qt::Key_Clear, u'5'}, {Qt::Key_Right, u'6'},   {Qt::Key_Home, u'7'},
+        {Qt::Key_Up, u'8'},     {Qt::Key_PageUp, u'9'}};
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        m_altDigits += QChar(char16_t(u'0' + (key - Qt::Key_0)));
+    else if (keypad.contains(key))
+        m_altDigits += QChar(keypad.value(key));
+    else
+        return false;
+    return true;
+}
+
+void TypingBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Alt || event->key() == Qt::Key_Meta) && !m_altDigits.isEmpty()) {
+        const QString digits = std::exchange(m_altDigits, QString());
+        bool ok = false;
+        const int code = digits.toInt(&ok);
+        // "Alt+0nnn" is a code page byte; without the leading zero Windows
+        // means another code page, which this box does not type.
+        if (ok && digits.startsWith(u'0') && code > 0 && code <= 0xFF)
+            emit keyPressed(cp1252::toChar(static_cast<unsigned char>(code)).unicode());
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void TypingBox::focusOutEvent(QFocusEvent *event)
+{
+    m_altDigits.clear();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
 void TypingBox::keyPressEvent(QKeyEvent *event)
 {
+    if (collectAltCode(event)) {
+        event->accept();
+        return;
+    }
     bool refused = false;
     emit keyDown(event->key(), event->modifiers(), &refused);
     event->accept();

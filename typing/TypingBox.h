@@ -27,10 +27,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // Alt held with digits of the numeric keypad types the code page byte of
+    // that number when Alt is released ("Alt+0216"), as typists learn it.
+    bool collectAltCode(const QKeyEvent *event);
+    QString m_altDigits;
 };
 
 class SourceBox : public QTextEdit

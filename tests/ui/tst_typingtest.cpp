@@ -49,6 +49,8 @@ class TestTypingTest : public QObject
 private slots:
     void workedExample();
     void hindiCodesAreTypedAsTheyAre();
+    void altCodesTypeTheirByte_data();
+    void altCodesTypeTheirByte();
     void clockStartsWithTheFirstCharacter();
     void countdownRunsToTheEnd();
     void pauseAndResume();
@@ -126,6 +128,46 @@ void TestTypingTest::hindiCodesAreTypedAsTheyAre()
     QCOMPARE(run.wrongWordCount, 1);
     QCOMPARE(run.errorLog, u"xy "_s + cp1252::toChar(188) + u"dk"_s + cp1252::toChar(189));
     QCOMPARE(cp1252::encode(f->find<TypingBox>(u"rt2"_s)->toPlainText()), QByteArray("\xD8k xy "));
+}
+
+void TestTypingTest::altCodesTypeTheirByte_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("typed");
+    // Alt+0216 is the legacy code drawn as kra; with Num Lock off the keypad
+    // sends Insert, End, Down... for the same digits.
+    QTest::newRow("Num Lock on") << QList<int>{Qt::Key_0, Qt::Key_2, Qt::Key_1, Qt::Key_6} << cp1252::decode("\xD8k ");
+    QTest::newRow("Num Lock off") << QList<int>{Qt::Key_Insert, Qt::Key_Down, Qt::Key_End, Qt::Key_Right}
+                                  << cp1252::decode("\xD8k ");
+    QTest::newRow("a byte of 0x80-0x9F") << QList<int>{Qt::Key_0, Qt::Key_1, Qt::Key_3, Qt::Key_9}
+                                         << cp1252::decode("\x8Bk ");
+    QTest::newRow("without the leading zero nothing") << QList<int>{Qt::Key_2, Qt::Key_1, Qt::Key_6} << u"k "_s;
+    QTest::newRow("above 255 nothing") << QList<int>{Qt::Key_0, Qt::Key_3, Qt::Key_0, Qt::Key_0} << u"k "_s;
+}
+
+void TestTypingTest::altCodesTypeTheirByte()
+{
+    QFETCH(QList<int>, keys);
+    auto f = startWith("\xD8k dk", 15, u"H"_s);
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    // Raw events: Alt stays down over all the digits, as the typist holds it
+    // (the test library would release and press it again around each key).
+    const auto send = [rt2](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(rt2, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    for (int key : keys) {
+        send(QEvent::KeyPress, key, Qt::AltModifier | Qt::KeypadModifier);
+        send(QEvent::KeyRelease, key, Qt::AltModifier | Qt::KeypadModifier);
+    }
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    f->type(u"k "_s);
+    QTEST(rt2->toPlainText(), "typed");
+    // It went through the checker like any key.
+    const bool right = rt2->toPlainText() == cp1252::decode("\xD8k ");
+    QCOMPARE(f->form1().testRun().wrongWordCount, right ? 0 : 1);
+    QVERIFY(f->form1().countdownActive());
 }
 
 void TestTypingTest::clockStartsWithTheFirstCharacter()
