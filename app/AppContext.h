@@ -8,6 +8,7 @@ namespace kw {
 struct AppContext {
     Services &services;
     DriveMap drive;
+    QString imageFolder; // the installation image the drive was laid out from
 
     QString local(const QString &windowsPath) const { return drive.toLocal(windowsPath); }
     QString picture(const QString &fileName) const { return drive.toLocal(paths::picture(fileName)); }

@@ -10,6 +10,7 @@
 #include "app/PictureButton.h"
 #include "app/Rtf.h"
 #include "app/TextNumbers.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
@@ -432,6 +433,11 @@ void Form1::setFeedbackLine(bool wrong)
 void Form1::load()
 {
     const DriveMap &drive = m_context.drive;
+    // The drive's copy first; a drive laid out before the font was shipped
+    // still finds it in the image.
+    const QString fontFile = QStringLiteral("TavikDevanagari.ttf");
+    provideLegacyFont({drive.toLocal(paths::fontsFolder) + u'/' + fontFile,
+                       m_context.imageFolder + QStringLiteral("/Tavik/Files/") + fontFile});
     // Normal-state size: the whole screen; the window itself opens maximized.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         resize(screen->availableGeometry().size());

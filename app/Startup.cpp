@@ -80,7 +80,7 @@ int runProgram(int argc, char **argv)
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);
         return 1;
     }
-    AppContext context{services, DriveMap(root)};
+    AppContext context{services, DriveMap(root), installationImageFolder()};
     if (const QString error = layOutInstallation(installationImageFolder(), context.drive); !error.isEmpty()) {
         services.inform(nullptr, error, MessageIcon::Critical);
         return 1;

@@ -14,7 +14,7 @@ ScreenFixture::ScreenFixture(const std::function<void(const QString &)> &prepare
 {
     if (!m_dir.isValid())
         qFatal("no scratch folder");
-    m_context = std::make_unique<AppContext>(AppContext{services, DriveMap(m_dir.path())});
+    m_context = std::make_unique<AppContext>(AppContext{services, DriveMap(m_dir.path()), QStringLiteral(KW_IMAGE_DIR)});
     const QString error = layOutInstallation(QStringLiteral(KW_IMAGE_DIR), m_context->drive);
     if (!error.isEmpty())
         qFatal("%s", qPrintable(error));
