@@ -9,6 +9,7 @@
 #include "results/Form2.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QAction>
@@ -30,24 +31,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
-void writeValue(const QString &path, const QString &value)
-{
-    writeBytes(path, rtf::write(rtf::Document::fromPlainText(value)));
-}
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString firstNameFile(const QString &root)
 {
@@ -61,10 +46,7 @@ QString lastNameFile(const QString &root)
 
 void writeLesson(const QString &root)
 {
-    QByteArray text = "The cat sat on the mat";
-    while (text.size() < 7168)
-        text += " and the dog sat on the log";
-    writeBytes(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), text);
+    writeFile(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), lessonText("The cat sat on the mat"));
 }
 
 // Key by key; characters above 0x7F go as key events with their text.
@@ -183,7 +165,7 @@ QString storedFlag(const ScreenFixture &f)
 
 std::function<void(const QString &)> withFlag(const QString &flag)
 {
-    return [flag](const QString &root) { writeValue(DriveMap(root).toLocal(paths::paperModeFlagFile), flag); };
+    return [flag](const QString &root) { writeSetting(DriveMap(root).toLocal(paths::paperModeFlagFile), flag); };
 }
 
 } // namespace
@@ -348,8 +330,8 @@ void TestCandidate::missingNameKeepsTheScreen()
 void TestCandidate::backForgetsTheTypedName()
 {
     ScreenFixture f([](const QString &root) {
-        writeValue(firstNameFile(root), u"Old"_s);
-        writeValue(lastNameFile(root), u"nAME"_s);
+        writeSetting(firstNameFile(root), u"Old"_s);
+        writeSetting(lastNameFile(root), u"nAME"_s);
     });
     Form1 &form1 = f.form1();
     QPointer<Form6> form6 = openNameEntry(f, u"Label12"_s);
@@ -433,8 +415,8 @@ void TestCandidate::closeAnsweredNo()
 void TestCandidate::closeAnsweredYesEndsTheProgram()
 {
     ScreenFixture f([](const QString &root) {
-        writeValue(firstNameFile(root), u"Old"_s);
-        writeValue(lastNameFile(root), u"Name"_s);
+        writeSetting(firstNameFile(root), u"Old"_s);
+        writeSetting(lastNameFile(root), u"Name"_s);
     });
     Form6 *form6 = openNameEntry(f, u"Label11"_s);
     auto *text1 = f.find<QLineEdit>(form6, u"Text1"_s);
@@ -456,7 +438,7 @@ void TestCandidate::unwritableNameFileIsReported()
     ScreenFixture f([&](const QString &root) {
         firstFile = firstNameFile(root);
         QFile::remove(firstFile);
-        writeBytes(firstFile + u"/keep"_s, "kept");
+        writeFile(firstFile + u"/keep"_s, "kept");
     });
     Form6 *form6 = openNameEntry(f, u"Label11"_s);
     auto *text1 = f.find<QLineEdit>(form6, u"Text1"_s);
@@ -467,7 +449,7 @@ void TestCandidate::unwritableNameFileIsReported()
     QCOMPARE(f.services.messages.size(), 1);
     QVERIFY2(f.services.messages.first().text.contains(firstFile), qPrintable(f.services.messages.first().text));
     QVERIFY(QFileInfo(firstFile).isDir());
-    QCOMPARE(readBytes(firstFile + u"/keep"_s), QByteArray("kept"));
+    QCOMPARE(readFile(firstFile + u"/keep"_s), QByteArray("kept"));
 }
 
 void TestCandidate::theNameStaysForTheNextTestAndRun()
@@ -536,7 +518,7 @@ void TestCandidate::nameFilesAtStart()
         for (const auto &[path, bytes] : {std::pair{firstNameFile(root), firstFile}, std::pair{lastNameFile(root), lastFile}}) {
             QFile::remove(path);
             if (bytes != "-")
-                writeBytes(path, bytes);
+                writeFile(path, bytes);
         }
     });
     QCOMPARE(nameInMainWindow(f), first + u'|' + last);
@@ -622,7 +604,7 @@ void TestCandidate::wrongPasswordChangesNothing()
     QFETCH(QString, entry);
     ScreenFixture f(withFlag(flag));
     const QString state = paperState(f);
-    const QByteArray ccBefore = readBytes(f.local(paths::paperModeFlagFile));
+    const QByteArray ccBefore = readFile(f.local(paths::paperModeFlagFile));
     QDialog *dialog = openPaperMode(f);
     QVERIFY(dialog);
     auto *field = f.find<QLineEdit>(dialog, u"txtpassword"_s);
@@ -635,7 +617,7 @@ void TestCandidate::wrongPasswordChangesNothing()
     QCOMPARE(field->text(), QString());
     QVERIFY(field->hasFocus());
     QCOMPARE(paperState(f), state);
-    QCOMPARE(readBytes(f.local(paths::paperModeFlagFile)), ccBefore);
+    QCOMPARE(readFile(f.local(paths::paperModeFlagFile)), ccBefore);
 
     // Attempts are not limited: the right one still switches.
     f.services.clear();
@@ -718,7 +700,7 @@ void TestCandidate::settingCommandsNeedTheSettingsFolder()
     const QString folder = f.local(paths::settingsFolder);
     QVERIFY(QDir(folder).removeRecursively());
     if (dotFileLeft)
-        writeValue(folder + u".pp"_s, initialPassword);
+        writeSetting(folder + u".pp"_s, initialPassword);
 
     QCOMPARE(openSettingDialog(f, action, dialog), nullptr);
     QCOMPARE(f.services.messageTexts(), QStringList{adminText});
@@ -750,7 +732,7 @@ void TestCandidate::unreadablePasswordFileOpensNoDialog()
         if (pp == u"dir"_s)
             QDir().mkpath(path);
         else if (pp != u"-"_s)
-            writeBytes(path, pp.toLatin1());
+            writeFile(path, pp.toLatin1());
     });
     QCOMPARE(openSettingDialog(f, action, dialog), nullptr);
     QCOMPARE(f.services.messages.size(), 1);
@@ -811,7 +793,7 @@ void TestCandidate::refusedPasswordChange()
     QFETCH(QString, fresh);
     QFETCH(QString, confirmation);
     ScreenFixture f;
-    const QByteArray ppBefore = readBytes(f.local(paths::passwordFile));
+    const QByteArray ppBefore = readFile(f.local(paths::passwordFile));
     QDialog *dialog = openChangePassword(f);
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -826,7 +808,7 @@ void TestCandidate::refusedPasswordChange()
     for (const QString &name : {u"pw1"_s, u"pw2"_s, u"pw3"_s})
         QCOMPARE(f.find<QLineEdit>(dialog, name)->text(), QString());
     QCOMPARE(QApplication::focusWidget(), f.find<QLineEdit>(dialog, u"pw1"_s));
-    QCOMPARE(readBytes(f.local(paths::passwordFile)), ppBefore);
+    QCOMPARE(readFile(f.local(paths::passwordFile)), ppBefore);
 
     // The dialog goes on taking attempts.
     f.services.clear();

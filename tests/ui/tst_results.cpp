@@ -9,6 +9,7 @@
 #include "results/Form5.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QAction>
@@ -31,22 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeLesson(const QString &path, const QByteArray &start)
-{
-    QByteArray text = start;
-    while (text.size() < 7168)
-        text += " and the cat sat on the mat";
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString timeOver = u"Your time is over... Press enter-key to know your speed."_s;
 
@@ -82,7 +68,7 @@ std::unique_ptr<ScreenFixture> TestResults::finishTest(const QByteArray &lesson,
 {
     auto f = std::make_unique<ScreenFixture>([&](const QString &root) {
         const QString name = language == u"H"_s ? u"HND (36).txt"_s : u"ENG (36).txt"_s;
-        writeLesson(DriveMap(root).toLocal(paths::editFolder + name), lesson);
+        writeFile(DriveMap(root).toLocal(paths::editFolder + name), lessonText(lesson));
     });
     f->form1().setCandidateName(u"Asha"_s, u"Verma"_s);
     f->startLesson(language, 35, 1);
@@ -129,7 +115,7 @@ void TestResults::aWholeTestEndsInASavedRecord()
     const QString path = f->local(paths::savedFolder()) + name;
     QVERIFY2(QFileInfo::exists(path), qPrintable(QDir(f->local(paths::savedFolder())).entryList().join(u'|')));
     QVERIFY(!(QFile::permissions(path) & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)));
-    const rtf::Document doc = rtf::read(readAll(path));
+    const rtf::Document doc = rtf::read(readFile(path));
     const QStringList lines = doc.plainText().split(u"\r\n"_s);
     QCOMPARE(lines.value(0), u"Dear candidate, Your typing speed is calculated as given below :"_s);
     QCOMPARE(lines.value(3), u"Candidate Name :\tAsha Verma"_s);
@@ -169,7 +155,7 @@ void TestResults::aWholeTestEndsInASavedRecord()
 void TestResults::oneTestEndsOnce()
 {
     auto f = std::make_unique<ScreenFixture>([](const QString &root) {
-        writeLesson(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), "The cat sat");
+        writeFile(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s), lessonText("The cat sat"));
     });
     Form1 &form1 = f->form1();
     f->startLesson(u"E"_s, 35, 1);
@@ -203,7 +189,7 @@ void TestResults::hindiRecordKeepsItsCodes()
     const QString record = u"00-01  10-12-16  (HND)  36. Editable L.........14-05-35....rtf"_s;
     QVERIFY2(QFileInfo::exists(f->local(paths::savedFolder()) + record),
              qPrintable(QDir(f->local(paths::savedFolder())).entryList().join(u'|')));
-    const QByteArray bytes = readAll(f->local(paths::savedFolder()) + record);
+    const QByteArray bytes = readFile(f->local(paths::savedFolder()) + record);
     const rtf::Document doc = rtf::read(bytes);
     QVERIFY(doc.plainText().endsWith(cp1252::decode("dey \xD8k xS \xBCgS\xBD")));
     bool sawLegacy = false;
@@ -304,7 +290,7 @@ void TestResults::aNameAlreadySavedIsNeverReplaced()
     QVERIFY(f->services.messages.last().text.contains(path));
     QVERIFY(form1.resultScreen()->isVisible());
     QVERIFY(!form1.mainEnabled());
-    QCOMPARE(readAll(path), QByteArray("{\\rtf1 an earlier record}"));
+    QCOMPARE(readFile(path), QByteArray("{\\rtf1 an earlier record}"));
     // A second later the save goes through under its own name.
     f->services.clock = f->services.clock.addSecs(1);
     form1.resultScreen()->closeResultScreen();

@@ -5,6 +5,7 @@
 #include "app/Rtf.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QComboBox>
@@ -24,13 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QByteArray lessonOfSize(int size)
 {
@@ -162,8 +156,7 @@ void TestSetupScreen::printButtonFollowsPaperMode()
 {
     for (const bool paper : {false, true}) {
         ScreenFixture f([paper](const QString &root) {
-            writeFile(DriveMap(root).toLocal(paths::paperModeFlagFile),
-                      rtf::write(rtf::Document::fromPlainText(paper ? u"1"_s : u"0"_s)));
+            writeSetting(DriveMap(root).toLocal(paths::paperModeFlagFile), paper ? u"1"_s : u"0"_s);
         });
         Form3 *form3 = openSetup(f);
         auto *list = f.find<QListWidget>(form3, u"List1"_s);

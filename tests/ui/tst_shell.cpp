@@ -9,6 +9,7 @@
 #include "results/Form5.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QAction>
@@ -29,15 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A text of exactly `size` bytes.
 QString writeText(const QString &path, int size)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QByteArray text;
-    while (text.size() < size)
-        text += "the quick brown fox jumps over the lazy dog ";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.left(size)) != size)
-        qFatal("cannot write %s", qPrintable(path));
+    writeFile(path, lessonText("the quick brown fox", size).left(size));
     return path;
 }
 
@@ -334,9 +330,7 @@ void TestShell::editAndPrintTestText()
     QFETCH(QString, button);
     QFETCH(QString, file);
     ScreenFixture f([](const QString &root) {
-        QFile flag(DriveMap(root).toLocal(paths::paperModeFlagFile));
-        if (flag.open(QIODevice::WriteOnly))
-            flag.write(rtf::write(rtf::Document::fromPlainText(u"1"_s)));
+        writeSetting(DriveMap(root).toLocal(paths::paperModeFlagFile), u"1"_s);
     });
     f.form1().showSetupScreen(language);
     Form3 *form3 = f.form1().setupScreen();

@@ -3,6 +3,7 @@
 #include "app/Installation.h"
 #include "app/Rtf.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QAction>
@@ -37,14 +38,6 @@ QMap<QString, QByteArray> snapshot(const QString &root)
     return files;
 }
 
-void writeFlag(const QString &root, const QString &value)
-{
-    QDir().mkpath(DriveMap(root).toLocal(paths::settingsFolder));
-    QFile file(DriveMap(root).toLocal(paths::paperModeFlagFile));
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write the flag");
-    file.write(rtf::write(rtf::Document::fromPlainText(value)));
-}
 
 } // namespace
 
@@ -109,13 +102,9 @@ void TestStartup::paperModeFlag()
         if (flag == u"-"_s)
             QDir(DriveMap(root).toLocal(paths::settingsFolder)).removeRecursively();
         else
-            writeFlag(root, flag);
-        const QString lesson = DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s);
-        QDir().mkpath(DriveMap(root).toLocal(paths::editFolder));
-        QFile file(lesson);
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write the lesson");
-        file.write(QByteArray(7200, 'a').replace(1000, 1, " "));
+            writeSetting(DriveMap(root).toLocal(paths::paperModeFlagFile), flag);
+        writeFile(DriveMap(root).toLocal(paths::editFolder + u"ENG (36).txt"_s),
+                  QByteArray(7200, 'a').replace(1000, 1, " "));
     });
     QCOMPARE(f.find<QAction>(u"papermode"_s)->isChecked(), paper);
     QCOMPARE(f.form1().paperMode(), paper);

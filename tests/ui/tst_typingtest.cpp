@@ -4,6 +4,7 @@
 #include "app/PictureButton.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
+#include "support/TestFiles.h"
 #include "typing/TypingBox.h"
 
 #include <QApplication>
@@ -22,17 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A lesson long enough to start, beginning with the given words.
-void writeLesson(const QString &path, const QByteArray &start)
-{
-    QByteArray text = start;
-    while (text.size() < 7168)
-        text += " and the cat sat on the mat";
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 QTextCharFormat formatAt(SourceBox *box, int position)
 {
@@ -71,7 +61,7 @@ std::unique_ptr<ScreenFixture> TestTypingTest::startWith(const QByteArray &text,
 {
     auto fixture = std::make_unique<ScreenFixture>([&](const QString &root) {
         const QString name = language == u"H"_s ? u"HND (36).txt"_s : u"ENG (36).txt"_s;
-        writeLesson(DriveMap(root).toLocal(paths::editFolder + name), text);
+        writeFile(DriveMap(root).toLocal(paths::editFolder + name), lessonText(text));
     });
     fixture->startLesson(language, 35, minutes);
     return fixture;
