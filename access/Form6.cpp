@@ -3,6 +3,7 @@
 #include "access/SettingsStore.h"
 #include "app/Form1.h"
 #include "app/PictureButton.h"
+#include "app/ScreenParts.h"
 #include "platform/Twips.h"
 #include "setup/Form3.h"
 
@@ -10,26 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QShortcut>
 
 namespace kw {
 
-namespace {
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, double points,
-                 bool bold)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QString plain = text;
-    label->setAccessibleName(plain.remove(u'&'));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    return label;
-}
-} // namespace
 
 Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
 {
@@ -40,7 +24,7 @@ Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     resize(twips(10380), twips(7050));
     AppContext &context = main.context();
 
-    auto *title = addLabel(this, QStringLiteral("Label3"), QStringLiteral("Welcome To Tavik Keywright"),
+    auto *title = addCaption(this, QStringLiteral("Label3"), QStringLiteral("Welcome To Tavik Keywright"),
                            twipsRect(0, 500, 10380, 700), 20, true);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: rgb(20, 50, 100);"));
@@ -55,11 +39,11 @@ Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     m_panel->setMouseTracking(true);
     m_panel->installEventFilter(this);
 
-    auto *heading = addLabel(m_panel, QStringLiteral("Label1"), QStringLiteral("Enter your &name"),
+    auto *heading = addCaption(m_panel, QStringLiteral("Label1"), QStringLiteral("Enter your &name"),
                              twipsRect(450, 300, 5000, 450), 13, true);
-    auto *firstCaption = addLabel(m_panel, QStringLiteral("Label4"), QStringLiteral("First Name :"),
+    auto *firstCaption = addCaption(m_panel, QStringLiteral("Label4"), QStringLiteral("First Name :"),
                                   twipsRect(450, 1150, 1700, 360), 9.75, true);
-    auto *lastCaption = addLabel(m_panel, QStringLiteral("Label5"), QStringLiteral("Last Name :"),
+    auto *lastCaption = addCaption(m_panel, QStringLiteral("Label5"), QStringLiteral("Last Name :"),
                                  twipsRect(450, 1750, 1700, 360), 9.75, true);
     QFont fieldFont(QStringLiteral("Verdana"));
     fieldFont.setPointSizeF(9.75);
@@ -86,7 +70,7 @@ Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     Command1->setFaces(context.picture(QStringLiteral("1.bmp")), context.picture(QStringLiteral("11.bmp")));
     Command2->setFaces(context.picture(QStringLiteral("2.bmp")), context.picture(QStringLiteral("22.bmp")));
 
-    auto *closeCaption = addLabel(this, QStringLiteral("Label2"), QStringLiteral("Close"),
+    auto *closeCaption = addCaption(this, QStringLiteral("Label2"), QStringLiteral("Close"),
                                   twipsRect(9000, 300, 700, 300), 9, false);
     closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Command3 = new PictureButton(QStringLiteral("Command3"), QStringLiteral("Close"), this);
@@ -97,16 +81,7 @@ Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     connect(Command2, &QPushButton::clicked, this, &Form6::back);
     connect(Command3, &QPushButton::clicked, this, &Form6::closeCommand);
     // Login is the default button: Enter confirms without leaving the field.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), this);
-        enter->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(enter, &QShortcut::activated, this, [this] {
-            if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-                button->click();
-            else
-                Command1->click();
-        });
-    }
+    installEnterKey(this, [this] { Command1->click(); });
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
     setTabOrder(Command1, Command2);
@@ -124,12 +99,7 @@ QString Form6::capitalised(const QString &name)
 void Form6::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(246, 249, 253));
-    g.setColorAt(1, QColor(222, 232, 243));
-    p.fillRect(rect(), g);
-    p.setPen(QColor(160, 178, 200));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintPanel(p, rect());
 }
 
 bool Form6::eventFilter(QObject *watched, QEvent *event)
@@ -195,16 +165,8 @@ void Form6::back()
 
 void Form6::closeCommand()
 {
-    AppContext &context = m_main.context();
-    context.clickSound();
-    const bool yes = context.services.askYesNo(this, QStringLiteral("Sure to exit Tavik Keywright ?"),
-                                               QStringLiteral("Close Tavik Keywright"));
-    context.clickSound();
-    if (yes) {
-        context.services.emptyClipboard();
-        context.services.endProgram();
+    if (confirmExit(m_main.context(), this, QStringLiteral("Sure to exit Tavik Keywright ?")))
         return;
-    }
     Command3->showNormalFace();
     (Text1->text().isEmpty() ? Text1 : Text2)->setFocus();
 }

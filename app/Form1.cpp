@@ -8,6 +8,7 @@
 #include "app/SoundFolder.h"
 #include "app/Installation.h"
 #include "app/PictureButton.h"
+#include "app/ScreenParts.h"
 #include "app/Rtf.h"
 #include "app/TextNumbers.h"
 #include "platform/Fonts.h"
@@ -658,6 +659,8 @@ void Form1::showSetupScreen(const QString &languageCode)
 {
     Form3 *form3 = setupScreen();
     placeOverlays();
+    // The clock shows at once, not only at the next second.
+    form3->setClockText(m_context.services.now().time().toString(QStringLiteral("h:mm:ss AP")));
     form3->showFor(languageCode);
     setMainEnabled(false);
 }
@@ -745,15 +748,8 @@ void Form1::exitCommand()
 
 void Form1::closeButton()
 {
-    m_context.clickSound();
-    const bool yes = m_context.services.askYesNo(this, QStringLiteral("Sure to exit Tavik Keywright ?"),
-                                                 QStringLiteral("Close Tavik Keywright"));
-    m_context.clickSound();
-    if (yes) {
-        m_context.services.emptyClipboard();
-        m_context.services.endProgram();
+    if (confirmExit(m_context, this, QStringLiteral("Sure to exit Tavik Keywright ?")))
         return;
-    }
     Command3->showNormalFace();
     rt2->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "app/Cp1252.h"
 #include "app/Form1.h"
 #include "app/PictureButton.h"
+#include "app/ScreenParts.h"
 #include "app/TextNumbers.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace kw {
 
@@ -28,20 +28,6 @@ constexpr qint64 minimumLessonSize = 7168; // 7 KB
 const QColor optionColour(0, 0, 64);
 const QColor optionHover(0, 0, 192);
 
-QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
-                 double pointSize, bool bold = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QString plain = text;
-    label->setAccessibleName(plain.remove(u'&'));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    label->setFont(font);
-    label->setGeometry(geometry);
-    return label;
-}
 
 } // namespace
 
@@ -68,11 +54,11 @@ void Form3::buildControls()
     AppContext &context = m_main.context();
     const auto picture = [&](const QString &name) { return context.picture(name); };
 
-    addLabel(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
-    addLabel(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
-    Label12 = addLabel(this, QStringLiteral("Label12"), QString(), twipsRect(7700, 300, 1300, 300), 9, true);
+    addCaption(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
+    addCaption(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
+    Label12 = addCaption(this, QStringLiteral("Label12"), QString(), twipsRect(7700, 300, 1300, 300), 9, true);
     Label12->setAccessibleName(QStringLiteral("Time"));
-    auto *closeCaption = addLabel(this, QStringLiteral("Label10"), QStringLiteral("Close"),
+    auto *closeCaption = addCaption(this, QStringLiteral("Label10"), QStringLiteral("Close"),
                                   twipsRect(9000, 300, 700, 300), 9);
     closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Close"), this);
@@ -82,12 +68,12 @@ void Form3::buildControls()
     // Step numbers in large type beside what they number.
     for (const auto &[name, text, left, top] : {std::tuple{"Label2", "1", 360, 900}, std::tuple{"Label3", "2", 7150, 900},
                                                std::tuple{"Label4", "3", 7150, 2500}}) {
-        QLabel *step = addLabel(this, QString::fromLatin1(name), QString::fromLatin1(text),
+        QLabel *step = addCaption(this, QString::fromLatin1(name), QString::fromLatin1(text),
                                 twipsRect(left, top, 600, 800), 30, true);
         step->setStyleSheet(QStringLiteral("color: rgb(70, 110, 170);"));
     }
 
-    auto *chooseCaption = addLabel(this, QStringLiteral("Label5"), QStringLiteral("Select Language and Test Te&xt"),
+    auto *chooseCaption = addCaption(this, QStringLiteral("Label5"), QStringLiteral("Select Language and Test Te&xt"),
                                    twipsRect(1080, 960, 4500, 300), 9.75, true);
     Option1 = new QRadioButton(QStringLiteral("English"), this);
     Option1->setObjectName(QStringLiteral("Option1"));
@@ -120,7 +106,7 @@ void Form3::buildControls()
     chooseCaption->setBuddy(List1);
     connect(List1, &QListWidget::currentRowChanged, this, [this] { resolveSelection(); });
 
-    auto *durationCaption = addLabel(this, QStringLiteral("Label6"), QStringLiteral("&Duration"),
+    auto *durationCaption = addCaption(this, QStringLiteral("Label6"), QStringLiteral("&Duration"),
                                      twipsRect(7800, 960, 1800, 300), 9.75, true);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -138,7 +124,7 @@ void Form3::buildControls()
     Command7 = new PictureButton(QStringLiteral("Command7"), QStringLiteral("Print Lession"), this);
     Command7->setGeometry(twipsRect(7800, 4500, 1950, 420));
 
-    auto *resultsCaption = addLabel(this, QStringLiteral("Label7"), QStringLiteral("See Previous &Results :"),
+    auto *resultsCaption = addCaption(this, QStringLiteral("Label7"), QStringLiteral("See Previous &Results :"),
                                     twipsRect(675, 5100, 4000, 300), 9.75, true);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
@@ -151,7 +137,7 @@ void Form3::buildControls()
     Command5 = new PictureButton(QStringLiteral("Command5"), QStringLiteral("Print Results"), this);
     Command5->setGeometry(twipsRect(5400, 6100, 1950, 420));
 
-    auto *note = addLabel(this, QStringLiteral("Label8"),
+    auto *note = addCaption(this, QStringLiteral("Label8"),
                           QStringLiteral("    Note:- Low speed but Correct Typing test gives better result than wrong "
                                          "increased speed."),
                           twipsRect(0, 6750, 10380, 300), 8.25, true);
@@ -175,20 +161,9 @@ void Form3::buildControls()
     resultsFont.setPointSizeF(9.75);
     File1->setFont(resultsFont);
 
-    // Enter presses the focused button, or else the default one: Start, or
-    // View Results while the previous-results list has the focus.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), this);
-        enter->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(enter, &QShortcut::activated, this, [this] {
-            if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
-                button->click();
-            else if (File1->hasFocus())
-                Command4->click();
-            else
-                Command1->click();
-        });
-    }
+    // The default button is Start, or View Results while the previous-results
+    // list has the focus.
+    installEnterKey(this, [this] { (File1->hasFocus() ? Command4 : Command1)->click(); });
 
     QWidget *order[] = {List1, Combo1, Command1, Command3, Option1, Option2, File1, Command4, Command5, Command2,
                         Command6, Command7};
@@ -199,13 +174,8 @@ void Form3::buildControls()
 void Form3::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(246, 249, 253));
-    g.setColorAt(1, QColor(226, 235, 245));
-    p.fillRect(rect(), g);
-    p.fillRect(QRect(0, 0, width(), twips(780)), QColor(214, 226, 241));
-    p.setPen(QColor(160, 178, 200));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintPanel(p, rect());
+    p.fillRect(QRect(1, 1, width() - 2, twips(780)), QColor(214, 226, 241));
     p.drawLine(0, twips(780), width(), twips(780));
 }
 
@@ -264,16 +234,8 @@ void Form3::setClockText(const QString &text)
 
 void Form3::closeCommand()
 {
-    AppContext &context = m_main.context();
-    context.clickSound();
-    const bool yes = context.services.askYesNo(this, QStringLiteral("Sure to Exit Tavik Keywright ?"),
-                                               QStringLiteral("Close Tavik Keywright"));
-    context.clickSound();
-    if (yes) {
-        context.services.emptyClipboard();
-        context.services.endProgram();
+    if (confirmExit(m_main.context(), this, QStringLiteral("Sure to Exit Tavik Keywright ?")))
         return;
-    }
     Command2->showNormalFace();
     List1->setFocus();
 }

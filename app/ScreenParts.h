@@ -1,0 +1,32 @@
+#pragma once
+// Pieces every screen is built from: captions, the exit question, the Enter
+// key of a screen with a default button, and the panels' background.
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPainter;
+class QWidget;
+
+namespace kw {
+
+struct AppContext;
+
+// A caption in Verdana; an '&' marks the access key and is not part of the
+// accessible name.
+QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry,
+                   double points, bool bold = false);
+
+// The close buttons' question: click, ask, click; on Yes the clipboard is
+// emptied and the program ends. True when the candidate answered Yes.
+bool confirmExit(const AppContext &context, QWidget *owner, const QString &question);
+
+// Enter presses the focused button, or else whatever `defaultAction` does.
+void installEnterKey(QWidget *scope, const std::function<void()> &defaultAction);
+
+// The calm gradient with a thin frame behind the welcome panel and overlays.
+void paintPanel(QPainter &painter, const QRect &rect);
+
+} // namespace kw
