@@ -660,7 +660,7 @@ void Form1::showSetupScreen(const QString &languageCode)
     Form3 *form3 = setupScreen();
     placeOverlays();
     // The clock shows at once, not only at the next second.
-    form3->setClockText(m_context.services.now().time().toString(QStringLiteral("h:mm:ss AP")));
+    form3->setClockText(timeOfDayText(m_context.services.now().time()));
     form3->showFor(languageCode);
     setMainEnabled(false);
 }
@@ -1033,7 +1033,7 @@ void Form1::showBannerInKeystrokes()
 void Form1::housekeepingTick()
 {
     const QTime time = m_context.services.now().time();
-    setupScreen()->setClockText(time.toString(QStringLiteral("h:mm:ss AP")));
+    setupScreen()->setClockText(timeOfDayText(time));
     m_run.netWpm = zeroFilled(leadingNumber(m_run.netWpm), 2);
     m_run.grossWpm = zeroFilled(leadingNumber(m_run.grossWpm), 2);
     m_run.netKpm = zeroFilled(leadingNumber(m_run.netKpm), 3);

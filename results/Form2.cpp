@@ -3,6 +3,7 @@
 #include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "platform/RichText.h"
+#include "app/TextNumbers.h"
 #include "platform/Twips.h"
 #include "results/ResultRecord.h"
 
@@ -132,7 +133,7 @@ void Form2::showForTest(const QDateTime &ended, bool hindi)
     font.setPointSizeF(hindi ? 16 : 11.25);
     Label27->setFont(font);
     Label30->setText(QLocale::c().toString(ended.date(), QStringLiteral("dd-MMM-yy")));
-    Label31->setText(ended.time().toString(QStringLiteral("h:mm:ss AP")));
+    Label31->setText(timeOfDayText(ended.time()));
     refreshResultSheet();
     show();
     raise();
