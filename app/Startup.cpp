@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace kw {
@@ -73,6 +74,13 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     describeApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("Tavik Keywright"));
+    // The desktop links the window to its entry; the icon lies beside the
+    // program in the build tree and once installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavik-keywright"));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral("tavik-keywright"),
+        QIcon(QCoreApplication::applicationDirPath()
+              + QStringLiteral("/../share/icons/hicolor/256x256/apps/tavik-keywright.png"))));
     const Options options = parseCommandLine(app);
     const QString root = options.root;
     QtServices services;
