@@ -1,0 +1,981 @@
+#include "app/HindiText.h"
+
+#include "app/Cp1252.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace kw::legacy {
+namespace {
+
+// The code points the rules look at.
+constexpr char16_t kVirama = u'\u094D';
+constexpr char16_t kNukta = u'\u093C';
+constexpr char16_t kRa = u'\u0930';
+constexpr char16_t kYa = u'\u092F';
+constexpr char16_t kSignAa = u'\u093E';
+constexpr char16_t kSignI = u'\u093F';
+constexpr char16_t kSignU = u'\u0941';
+constexpr char16_t kSignUu = u'\u0942';
+constexpr char16_t kLetterI = u'\u0907';
+constexpr char16_t kLetterIi = u'\u0908';
+constexpr char16_t kZwnj = u'\u200C';
+constexpr char16_t kZwj = u'\u200D';
+constexpr char16_t kReplacement = u'\uFFFD';
+constexpr std::u16string_view kReph = u"\u0930\u094D"; // र्, logically before its syllable
+
+constexpr bool isConsonant(char16_t c)
+{
+    return c >= u'\u0915' && c <= u'\u0939';
+}
+
+constexpr bool isControl(char16_t c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+QStringView view(std::u16string_view text)
+{
+    return QStringView(text.data(), qsizetype(text.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Spelling Unicode with the legacy codes. These tables are the canonical
+// choice: where the font offers several spellings of one picture, the one here
+// is the one typed with ordinary keys, or the single Alt code that is needed.
+// Spellings are byte strings (code page 1252 bytes).
+// ---------------------------------------------------------------------------
+
+struct LetterSpelling {
+    std::string_view full; // the letter with its inherent vowel
+    std::string_view half; // the half form inside a cluster; empty when the font has none
+    // What the rakar stroke goes under when that is not the full letter:
+    // क and ह carry it under their half forms (Dz = क्र).
+    std::string_view underRa = {};
+    // ट ठ ड ढ छ end in a rounded foot, so they take the caret-shaped rakar
+    // (Vª = ट्र) and the separate post-base ya (Vî = ट्य).
+    bool footed = false;
+};
+
+// The consonants U+0915-U+0939. The three nukta letters in that range
+// (ऩ ऱ ऴ) never get here: the text is decomposed first.
+constexpr std::array<LetterSpelling, 0x3A - 0x15> kLetters = {{
+    {"d", "D", "D"},           // क
+    {"[k", "["},               // ख: the half form with the aa stroke
+    {"x", "X"},                // ग
+    {"?k", "?"},               // घ (Ä is the same picture)
+    {"\xB3", ""},              // ङ
+    {"p", "P"},                // च
+    {"N", "", "", true},       // छ
+    {"t", "T"},                // ज
+    {">", "\xD6"},             // झ
+    {"\xA5", ""},              // ञ
+    {"V", "", "", true},       // ट
+    {"B", "", "", true},       // ठ
+    {"M", "", "", true},       // ड
+    {"<", "", "", true},       // ढ
+    {".k", "."},               // ण
+    {"r", "R"},                // त
+    {"Fk", "F"},               // थ
+    {"n", ""},                 // द: conjuncts of द are glyphs of their own
+    {"/k", "/"},               // ध
+    {"u", "U"},                // न
+    {},                        // ऩ
+    {"i", "I"},                // प
+    {"Q", "\xB6"},             // फ
+    {"c", "C"},                // ब
+    {"Hk", "H"},               // भ
+    {"e", "E"},                // म
+    {";", "\xB8"},             // य
+    {"j", ""},                 // र: as a half form it is the reph
+    {},                        // ऱ
+    {"y", "Y"},                // ल
+    {"G", ""},                 // ळ
+    {},                        // ऴ
+    {"o", "O"},                // व
+    {"'k", "'"},               // श
+    {"\"k", "\""},             // ष
+    {"l", "L"},                // स
+    {"g", "\xBA", "\xBA"},     // ह
+}};
+
+const LetterSpelling &spellingOf(char16_t consonant)
+{
+    return kLetters[consonant - u'\u0915'];
+}
+
+// Two consonants the font draws as one glyph. Pairs it draws as half form +
+// letter (क्त Dr, न्न Uu, त्त Rr, क्क Dd, स्त्र L=) are spelled that way and are
+// not listed; neither are the rakar conjuncts (क्र प्र द्र ...), which the
+// rakar rule spells.
+struct Ligature {
+    char16_t first;
+    char16_t second;
+    std::string_view full;
+    std::string_view half; // empty: the font has no half form of it
+};
+
+constexpr std::array<Ligature, 18> kLigatures = {{
+    {u'क', u'ष', "{k", "{"},   // क्ष
+    {u'ज', u'ञ', "K", ""},     // ज्ञ
+    {u'त', u'र', "=", "\xAB"}, // त्र (its own key rather than rz)
+    {u'श', u'र', "J", ""},     // श्र
+    {u'द', u'ध', ")", ""},     // द्ध
+    {u'द', u'य', "|", ""},     // द्य
+    {u'द', u'व', "}", ""},     // द्व
+    // Letters without half forms meet in one glyph, reached only by Alt codes.
+    {u'द', u'द', "\xED", ""},  // द्द
+    {u'द', u'म', "\xF9", ""},  // द्म
+    {u'द', u'ग', "\xF6", ""},  // द्ग, identified by its shape only
+    {u'ट', u'ट', "\xEA", ""},  // ट्ट
+    {u'ट', u'ठ', "\xEB", ""},  // ट्ठ
+    {u'ठ', u'ठ', "\xF0", ""},  // ठ्ठ, identified by its shape only
+    {u'ड', u'ड', "\xEC", ""},  // ड्ड
+    {u'ड', u'ढ', "\xEF", ""},  // ड्ढ
+    // ह has only an Alt-code half form; these conjuncts have glyphs of their own.
+    {u'ह', u'न', "\xE0", ""},  // ह्न
+    {u'ह', u'य', "\xE1", ""},  // ह्य
+    {u'ह', u'म', "\xE3", ""},  // ह्म
+}};
+
+const Ligature *findLigature(char16_t first, char16_t second)
+{
+    const auto it = std::find_if(kLigatures.begin(), kLigatures.end(), [&](const Ligature &l) {
+        return l.first == first && l.second == second;
+    });
+    return it == kLigatures.end() ? nullptr : &*it;
+}
+
+// Everything spelled on its own, outside the consonant clusters: vowels,
+// signs, digits, punctuation. Sorted by code point for a binary search.
+struct Single {
+    char16_t unicode;
+    std::string_view legacy;
+};
+
+constexpr std::array kSingles = {
+    Single{u' ', " "},
+    Single{u'!', "!"},
+    Single{u'(', "\xBC"},
+    Single{u')', "\xBD"},
+    Single{u'+', "$"},
+    Single{u',', "]"},
+    Single{u'-', "&"},
+    Single{u'.', "-"},
+    Single{u'/', "@"},
+    Single{u'0', "0"}, Single{u'1', "1"}, Single{u'2', "2"}, Single{u'3', "3"}, Single{u'4', "4"},
+    Single{u'5', "5"}, Single{u'6', "6"}, Single{u'7', "7"}, Single{u'8', "8"}, Single{u'9', "9"},
+    Single{u';', "("},
+    Single{u'=', "\xBE"},
+    Single{u'?', "\\"},
+    Single{u'{', "\xBF"},      // also at 0xF8
+    Single{u'}', "\xC0"},
+    Single{u'\u00A0', "\xA0"}, // no-break space
+    Single{u'\u00F7', "\xBB"}, // ÷
+    Single{u'\u0901', "\xA1"}, // candrabindu
+    Single{u'\u0902', "a"},    // anusvara
+    Single{u'\u0903', "%"},    // visarga
+    Single{u'अ', "v"},
+    Single{u'आ', "vk"},
+    Single{u'इ', "b"},
+    Single{u'ई', "bZ"},        // not Ã
+    Single{u'उ', "m"},
+    Single{u'ऊ', "\xC5"},
+    Single{u'ऋ', "_"},
+    Single{u'ए', ","},
+    Single{u'ऐ', ",s"},
+    Single{u'ऑ', "vkW"},       // not v‚
+    Single{u'ओ', "vks"},
+    Single{u'औ', "vkS"},
+    Single{u'\u093C', "+"},    // nukta
+    Single{u'ऽ', "\xB7"},
+    Single{u'\u093E', "k"},    // aa sign
+    Single{u'\u093F', "f"},    // i sign
+    Single{u'\u0940', "h"},    // ii sign
+    Single{u'\u0941', "q"},    // u sign
+    Single{u'\u0942', "w"},    // uu sign
+    Single{u'\u0943', "`"},    // vocalic r sign
+    Single{u'\u0945', "W"},    // candra e sign
+    Single{u'\u0947', "s"},    // e sign
+    Single{u'\u0948', "S"},    // ai sign
+    Single{u'\u0949', "kW"},   // candra o sign, not ‚
+    Single{u'\u094B', "ks"},   // o sign, not ¨
+    Single{u'\u094C', "kS"},   // au sign, not ©
+    Single{u'\u094D', "~"},    // virama
+    Single{u'।', "A"},
+    Single{u'०', "\xE5"},      // also at 0x8C
+    Single{u'१', "\x83"}, Single{u'२', "\x84"}, Single{u'३', "\x85"}, Single{u'४', "\x86"},
+    Single{u'५', "\x87"}, Single{u'६', "\x88"}, Single{u'७', "\x89"}, Single{u'८', "\x8A"},
+    Single{u'९', "\x8B"},
+    Single{u'॰', "\xF1"},
+    Single{kZwnj, ""},         // the joiners only steer a virama; elsewhere they vanish
+    Single{kZwj, ""},
+    Single{u'\u2018', "^"},    // ‘
+    Single{u'\u2019', "*"},    // ’
+    Single{u'\u201C', "\xDF"}, // “
+    Single{u'\u201D', "\xDE"}, // ”
+    Single{u'\u2022', "\xDB"}, // •
+};
+static_assert(std::is_sorted(kSingles.begin(), kSingles.end(),
+                             [](Single a, Single b) { return a.unicode < b.unicode; }),
+              "kSingles is searched by halving");
+
+const Single *findSingle(char16_t c)
+{
+    const auto it = std::lower_bound(kSingles.begin(), kSingles.end(), c,
+                                     [](Single s, char16_t key) { return s.unicode < key; });
+    return (it != kSingles.end() && it->unicode == c) ? &*it : nullptr;
+}
+
+// A vowel sign that can follow a consonant cluster in one syllable.
+bool isSpelledVowelSign(char16_t c)
+{
+    return c >= u'\u093E' && c <= u'\u094C' && findSingle(c);
+}
+
+// Anusvara, candrabindu and visarga: drawn over or after the whole syllable.
+constexpr bool isModifier(char16_t c)
+{
+    return c >= u'\u0901' && c <= u'\u0903';
+}
+
+struct Letter {
+    char16_t base;
+    bool nukta;
+};
+
+constexpr bool isPlain(Letter letter, char16_t base)
+{
+    return letter.base == base && !letter.nukta;
+}
+
+// A cluster is spelled unit by unit: a letter, or a conjunct glyph of two
+// letters, possibly with a rakar or post-base ya drawn under or after it.
+// What links a unit to the letter after it decides between a half form and
+// a visible halant; reading asks the same question to know whether a typed
+// halant was the only way to write its cluster or a choice to keep.
+struct Unit {
+    enum Shape : std::uint8_t {
+        Single,    // one letter
+        Conjunct,  // a conjunct glyph of kLigatures
+        Subjoined, // anything with a rakar or post-base ya; nothing joins after it
+    };
+    Shape shape = Subjoined;
+    Letter letter = {};                // Single: the letter
+    const Ligature *ligature = nullptr; // Conjunct: the glyph
+    bool startsCluster = false;         // a single र at the start of a cluster is the reph
+};
+
+// Whether the canonical spelling writes the unit and the letter after it
+// without a visible halant (reph, conjunct glyph, rakar, post-base ya, half form).
+bool linksWithoutHalant(const Unit &unit, char16_t next)
+{
+    switch (unit.shape) {
+    case Unit::Subjoined:
+        return false;
+    case Unit::Conjunct:
+        return next == kRa || !unit.ligature->half.empty();
+    case Unit::Single:
+        break;
+    }
+    const LetterSpelling &spelling = spellingOf(unit.letter.base);
+    if (isPlain(unit.letter, kRa) && unit.startsCluster)
+        return true;
+    if (next == kRa || (spelling.footed && next == kYa))
+        return true;
+    if (!unit.letter.nukta && findLigature(unit.letter.base, next))
+        return true;
+    return !spelling.half.empty();
+}
+
+// ---------------------------------------------------------------------------
+// Reading: legacy codes to Unicode
+// ---------------------------------------------------------------------------
+
+// What a code does in the reading, beyond standing for its Unicode.
+enum class Kind : std::uint8_t {
+    Other,     // stands alone: space, punctuation, digits, independent vowels
+    Consonant, // a letter, half form or conjunct glyph; starts or continues a cluster
+    Joiner,    // virama + letter drawn under the consonant before it (rakar, post-base ya)
+    Virama,    // the typed halant
+    Nukta,     // the dot under the consonant before it
+    Sign,      // a vowel sign, anusvara, candrabindu or visarga after its consonant
+    Prebase,   // the short-i sign (alone or with reph/anusvara), typed before its cluster
+    Reph,      // the reph (alone or with a sign), typed after its syllable
+    NoGlyph,   // unused or unidentified: read as U+FFFD
+};
+
+struct Code {
+    std::u16string_view text;
+    Kind kind;
+};
+
+// The bytes 0x20-0xFF as the legacy font draws them (legacy-codes.tsv).
+// Bytes below 0x20 are control characters and pass through.
+constexpr std::array<Code, 0xE0> kCodes = {{
+    {u" ", Kind::Other},                                  // 20 space
+    {u"!", Kind::Other},                                  // 21 !
+    {u"\u0937\u094D", Kind::Consonant},                   // 22 "  ष्
+    {u"\u0930\u0941", Kind::Consonant},                   // 23 #  रु
+    {u"+", Kind::Other},                                  // 24 $
+    {u"\u0903", Kind::Sign},                              // 25 %  ः
+    {u"-", Kind::Other},                                  // 26 &
+    {u"\u0936\u094D", Kind::Consonant},                   // 27 '  श्
+    {u";", Kind::Other},                                  // 28 (
+    {u"\u0926\u094D\u0927", Kind::Consonant},             // 29 )  द्ध
+    {u"\u2019", Kind::Other},                             // 2A *
+    {u"\u093C", Kind::Nukta},                             // 2B +  ़
+    {u"\u090F", Kind::Other},                             // 2C ,  ए
+    {u".", Kind::Other},                                  // 2D -
+    {u"\u0923\u094D", Kind::Consonant},                   // 2E .  ण्
+    {u"\u0927\u094D", Kind::Consonant},                   // 2F /  ध्
+    {u"0", Kind::Other},                                  // 30 0
+    {u"1", Kind::Other},                                  // 31 1
+    {u"2", Kind::Other},                                  // 32 2
+    {u"3", Kind::Other},                                  // 33 3
+    {u"4", Kind::Other},                                  // 34 4
+    {u"5", Kind::Other},                                  // 35 5
+    {u"6", Kind::Other},                                  // 36 6
+    {u"7", Kind::Other},                                  // 37 7
+    {u"8", Kind::Other},                                  // 38 8
+    {u"9", Kind::Other},                                  // 39 9
+    {u"\u0930\u0942", Kind::Consonant},                   // 3A :  रू
+    {u"\u092F", Kind::Consonant},                         // 3B ;  य
+    {u"\u0922", Kind::Consonant},                         // 3C <  ढ
+    {u"\u0924\u094D\u0930", Kind::Consonant},             // 3D =  त्र
+    {u"\u091D", Kind::Consonant},                         // 3E >  झ
+    {u"\u0918\u094D", Kind::Consonant},                   // 3F ?  घ्
+    {u"/", Kind::Other},                                  // 40 @
+    {u"\u0964", Kind::Other},                             // 41 A  ।
+    {u"\u0920", Kind::Consonant},                         // 42 B  ठ
+    {u"\u092C\u094D", Kind::Consonant},                   // 43 C  ब्
+    {u"\u0915\u094D", Kind::Consonant},                   // 44 D  क्
+    {u"\u092E\u094D", Kind::Consonant},                   // 45 E  म्
+    {u"\u0925\u094D", Kind::Consonant},                   // 46 F  थ्
+    {u"\u0933", Kind::Consonant},                         // 47 G  ळ
+    {u"\u092D\u094D", Kind::Consonant},                   // 48 H  भ्
+    {u"\u092A\u094D", Kind::Consonant},                   // 49 I  प्
+    {u"\u0936\u094D\u0930", Kind::Consonant},             // 4A J  श्र
+    {u"\u091C\u094D\u091E", Kind::Consonant},             // 4B K  ज्ञ
+    {u"\u0938\u094D", Kind::Consonant},                   // 4C L  स्
+    {u"\u0921", Kind::Consonant},                         // 4D M  ड
+    {u"\u091B", Kind::Consonant},                         // 4E N  छ
+    {u"\u0935\u094D", Kind::Consonant},                   // 4F O  व्
+    {u"\u091A\u094D", Kind::Consonant},                   // 50 P  च्
+    {u"\u092B", Kind::Consonant},                         // 51 Q  फ
+    {u"\u0924\u094D", Kind::Consonant},                   // 52 R  त्
+    {u"\u0948", Kind::Sign},                              // 53 S  ै
+    {u"\u091C\u094D", Kind::Consonant},                   // 54 T  ज्
+    {u"\u0928\u094D", Kind::Consonant},                   // 55 U  न्
+    {u"\u091F", Kind::Consonant},                         // 56 V  ट
+    {u"\u0945", Kind::Sign},                              // 57 W  ॅ
+    {u"\u0917\u094D", Kind::Consonant},                   // 58 X  ग्
+    {u"\u0932\u094D", Kind::Consonant},                   // 59 Y  ल्
+    {u"\u0930\u094D", Kind::Reph},                        // 5A Z  र्
+    {u"\u0916\u094D", Kind::Consonant},                   // 5B [  ख्
+    {u"?", Kind::Other},                                  // 5C backslash
+    {u",", Kind::Other},                                  // 5D ]
+    {u"\u2018", Kind::Other},                             // 5E ^
+    {u"\u090B", Kind::Other},                             // 5F _  ऋ
+    {u"\u0943", Kind::Sign},                              // 60 `  ृ
+    {u"\u0902", Kind::Sign},                              // 61 a  ं
+    {u"\u0907", Kind::Other},                             // 62 b  इ
+    {u"\u092C", Kind::Consonant},                         // 63 c  ब
+    {u"\u0915", Kind::Consonant},                         // 64 d  क
+    {u"\u092E", Kind::Consonant},                         // 65 e  म
+    {u"\u093F", Kind::Prebase},                           // 66 f  ि
+    {u"\u0939", Kind::Consonant},                         // 67 g  ह
+    {u"\u0940", Kind::Sign},                              // 68 h  ी
+    {u"\u092A", Kind::Consonant},                         // 69 i  प
+    {u"\u0930", Kind::Consonant},                         // 6A j  र
+    {u"\u093E", Kind::Sign},                              // 6B k  ा
+    {u"\u0938", Kind::Consonant},                         // 6C l  स
+    {u"\u0909", Kind::Other},                             // 6D m  उ
+    {u"\u0926", Kind::Consonant},                         // 6E n  द
+    {u"\u0935", Kind::Consonant},                         // 6F o  व
+    {u"\u091A", Kind::Consonant},                         // 70 p  च
+    {u"\u0941", Kind::Sign},                              // 71 q  ु
+    {u"\u0924", Kind::Consonant},                         // 72 r  त
+    {u"\u0947", Kind::Sign},                              // 73 s  े
+    {u"\u091C", Kind::Consonant},                         // 74 t  ज
+    {u"\u0928", Kind::Consonant},                         // 75 u  न
+    {u"\u0905", Kind::Other},                             // 76 v  अ
+    {u"\u0942", Kind::Sign},                              // 77 w  ू
+    {u"\u0917", Kind::Consonant},                         // 78 x  ग
+    {u"\u0932", Kind::Consonant},                         // 79 y  ल
+    {u"\u094D\u0930", Kind::Joiner},                      // 7A z  ्र
+    {u"\u0915\u094D\u0937\u094D", Kind::Consonant},       // 7B {  क्ष्
+    {u"\u0926\u094D\u092F", Kind::Consonant},             // 7C |  द्य
+    {u"\u0926\u094D\u0935", Kind::Consonant},             // 7D }  द्व
+    {u"\u094D", Kind::Virama},                            // 7E ~  ्
+    {u"\u007F", Kind::Other},                             // 7F DEL
+    {u"", Kind::NoGlyph},                                 // 80 €
+    {u"", Kind::NoGlyph},                                 // 81 --
+    {u"\u0949", Kind::Sign},                              // 82 ‚  ॉ
+    {u"\u0967", Kind::Other},                             // 83 ƒ  १
+    {u"\u0968", Kind::Other},                             // 84 „  २
+    {u"\u0969", Kind::Other},                             // 85 …  ३
+    {u"\u096A", Kind::Other},                             // 86 †  ४
+    {u"\u096B", Kind::Other},                             // 87 ‡  ५
+    {u"\u096C", Kind::Other},                             // 88 ˆ  ६
+    {u"\u096D", Kind::Other},                             // 89 ‰  ७
+    {u"\u096E", Kind::Other},                             // 8A Š  ८
+    {u"\u096F", Kind::Other},                             // 8B ‹  ९
+    {u"\u0966", Kind::Other},                             // 8C Œ  ०
+    {u"", Kind::NoGlyph},                                 // 8D --
+    {u"", Kind::NoGlyph},                                 // 8E Ž
+    {u"", Kind::NoGlyph},                                 // 8F --
+    {u"\u092D", Kind::Consonant},                         // 90 --  भ
+    {u"\u0937\u094D", Kind::Consonant},                   // 91 ‘  ष्
+    {u"\u0937\u094D", Kind::Consonant},                   // 92 ’  ष्
+    {u"\u0936\u094D", Kind::Consonant},                   // 93 “  श्
+    {u"\u0936\u094D", Kind::Consonant},                   // 94 ”  श्
+    {u"", Kind::NoGlyph},                                 // 95 •
+    {u"\u0926\u0943", Kind::Consonant},                   // 96 –  दृ
+    {u"\u0915\u0943", Kind::Consonant},                   // 97 —  कृ
+    {u"\u0926\u094D\u0917", Kind::Consonant},             // 98 ˜  द्ग
+    {u"\u0928\u094D\u0928\u094D", Kind::Consonant},       // 99 ™  न्न्
+    {u"", Kind::NoGlyph},                                 // 9A š
+    {u"\u0930\u094D\u0948\u0902", Kind::Reph},            // 9B ›  र्ैं
+    {u"", Kind::NoGlyph},                                 // 9C œ
+    {u"", Kind::NoGlyph},                                 // 9D --
+    {u"", Kind::NoGlyph},                                 // 9E ž
+    {u"\u0924\u094D\u0924\u094D", Kind::Consonant},       // 9F Ÿ  त्त्
+    {u"\u00A0", Kind::Other},                             // A0 NBSP
+    {u"\u0901", Kind::Sign},                              // A1 ¡  ँ
+    {u"\u0947", Kind::Sign},                              // A2 ¢  े
+    {u"\u0916\u094D\u0930", Kind::Consonant},             // A3 £  ख्र
+    {u"", Kind::NoGlyph},                                 // A4 ¤
+    {u"\u091E", Kind::Consonant},                         // A5 ¥  ञ
+    {u"", Kind::NoGlyph},                                 // A6 ¦
+    {u"", Kind::NoGlyph},                                 // A7 §
+    {u"\u094B", Kind::Sign},                              // A8 ¨  ो
+    {u"\u094C", Kind::Sign},                              // A9 ©  ौ
+    {u"\u094D\u0930", Kind::Joiner},                      // AA ª  ्र
+    {u"\u0924\u094D\u0930\u094D", Kind::Consonant},       // AB «  त्र्
+    {u"", Kind::NoGlyph},                                 // AC ¬
+    {u"", Kind::NoGlyph},                                 // AD SHY
+    {u"\u094B", Kind::Sign},                              // AE ®  ो
+    {u"", Kind::NoGlyph},                                 // AF ¯
+    {u"", Kind::NoGlyph},                                 // B0 °
+    {u"\u0930\u094D\u0902", Kind::Reph},                  // B1 ±  र्ं
+    {u"", Kind::NoGlyph},                                 // B2 ²
+    {u"\u0919", Kind::Consonant},                         // B3 ³  ङ
+    {u"\u091E", Kind::Consonant},                         // B4 ´  ञ
+    {u"", Kind::NoGlyph},                                 // B5 µ
+    {u"\u092B\u094D", Kind::Consonant},                   // B6 ¶  फ्
+    {u"\u093D", Kind::Other},                             // B7 ·  ऽ
+    {u"\u092F\u094D", Kind::Consonant},                   // B8 ¸  य्
+    {u"", Kind::NoGlyph},                                 // B9 ¹
+    {u"\u0939\u094D", Kind::Consonant},                   // BA º  ह्
+    {u"\u00F7", Kind::Other},                             // BB »
+    {u"(", Kind::Other},                                  // BC ¼
+    {u")", Kind::Other},                                  // BD ½
+    {u"=", Kind::Other},                                  // BE ¾
+    {u"{", Kind::Other},                                  // BF ¿
+    {u"}", Kind::Other},                                  // C0 À
+    {u"\u092A\u094D\u0930", Kind::Consonant},             // C1 Á  प्र
+    {u"", Kind::NoGlyph},                                 // C2 Â
+    {u"\u0908", Kind::Other},                             // C3 Ã  ई
+    {u"\u0918", Kind::Consonant},                         // C4 Ä  घ
+    {u"\u090A", Kind::Other},                             // C5 Å  ऊ
+    {u"\u0930\u094D\u093F", Kind::Prebase},               // C6 Æ  र्ि
+    {u"\u093F\u0902", Kind::Prebase},                     // C7 Ç  िं
+    {u"\u0940\u0902", Kind::Sign},                        // C8 È  ीं
+    {u"\u0930\u094D\u093F\u0902", Kind::Prebase},         // C9 É  र्िं
+    {u"\u0930\u094D\u0940", Kind::Reph},                  // CA Ê  र्ी
+    {u"\u0927\u094D", Kind::Consonant},                   // CB Ë  ध्
+    {u"\u0926\u094D\u0926", Kind::Consonant},             // CC Ì  द्द
+    {u"\u091F\u094D\u091F", Kind::Consonant},             // CD Í  ट्ट
+    {u"\u091F\u094D\u0920", Kind::Consonant},             // CE Î  ट्ठ
+    {u"\u0921\u094D\u0921", Kind::Consonant},             // CF Ï  ड्ड
+    {u"", Kind::NoGlyph},                                 // D0 Ð
+    {u"\u0915\u0943", Kind::Consonant},                   // D1 Ñ  कृ
+    {u"\u092D", Kind::Consonant},                         // D2 Ò  भ
+    {u"\u094D\u092F", Kind::Joiner},                      // D3 Ó  ्य
+    {u"\u0921\u094D\u0922", Kind::Consonant},             // D4 Ô  ड्ढ
+    {u"", Kind::NoGlyph},                                 // D5 Õ
+    {u"\u091D\u094D", Kind::Consonant},                   // D6 Ö  झ्
+    {u"", Kind::NoGlyph},                                 // D7 ×
+    {u"\u0915\u094D\u0930", Kind::Consonant},             // D8 Ø  क्र
+    {u"\u0924\u094D\u0924\u094D", Kind::Consonant},       // D9 Ù  त्त्
+    {u"", Kind::NoGlyph},                                 // DA Ú
+    {u"\u2022", Kind::Other},                             // DB Û
+    {u"\u0936\u094D", Kind::Consonant},                   // DC Ü  श्
+    {u"\u092B\u094D\u0930", Kind::Consonant},             // DD Ý  फ्र
+    {u"\u201D", Kind::Other},                             // DE Þ
+    {u"\u201C", Kind::Other},                             // DF ß
+    {u"\u0939\u094D\u0928", Kind::Consonant},             // E0 à  ह्न
+    {u"\u0939\u094D\u092F", Kind::Consonant},             // E1 á  ह्य
+    {u"\u0939\u0943", Kind::Consonant},                   // E2 â  हृ
+    {u"\u0939\u094D\u092E", Kind::Consonant},             // E3 ã  ह्म
+    {u"\u0915\u094D\u0924", Kind::Consonant},             // E4 ä  क्त
+    {u"\u0966", Kind::Other},                             // E5 å  ०
+    {u"\u0926\u094D\u0930", Kind::Consonant},             // E6 æ  द्र
+    {u"\u092A\u094D\u0930", Kind::Consonant},             // E7 ç  प्र
+    {u"\u0927\u094D", Kind::Consonant},                   // E8 è  ध्
+    {u"\u0928\u094D\u0928", Kind::Consonant},             // E9 é  न्न
+    {u"\u091F\u094D\u091F", Kind::Consonant},             // EA ê  ट्ट
+    {u"\u091F\u094D\u0920", Kind::Consonant},             // EB ë  ट्ठ
+    {u"\u0921\u094D\u0921", Kind::Consonant},             // EC ì  ड्ड
+    {u"\u0926\u094D\u0926", Kind::Consonant},             // ED í  द्द
+    {u"\u094D\u092F", Kind::Joiner},                      // EE î  ्य
+    {u"\u0921\u094D\u0922", Kind::Consonant},             // EF ï  ड्ढ
+    {u"\u0920\u094D\u0920", Kind::Consonant},             // F0 ð  ठ्ठ
+    {u"\u0970", Kind::Other},                             // F1 ñ  ॰
+    {u"", Kind::NoGlyph},                                 // F2 ò
+    {u"\u0938\u094D\u0924\u094D\u0930", Kind::Consonant}, // F3 ó  स्त्र
+    {u"\u0915\u094D\u0915", Kind::Consonant},             // F4 ô  क्क
+    {u"\u0930\u094D\u0948\u0902", Kind::Reph},            // F5 õ  र्ैं
+    {u"\u0926\u094D\u0917", Kind::Consonant},             // F6 ö  द्ग
+    {u"\u091D\u094D", Kind::Consonant},                   // F7 ÷  झ्
+    {u"{", Kind::Other},                                  // F8 ø
+    {u"\u0926\u094D\u092E", Kind::Consonant},             // F9 ù  द्म
+    {u"", Kind::NoGlyph},                                 // FA ú
+    {u"", Kind::NoGlyph},                                 // FB û
+    {u"", Kind::NoGlyph},                                 // FC ü
+    {u"", Kind::NoGlyph},                                 // FD ý
+    {u"", Kind::NoGlyph},                                 // FE þ
+    {u"", Kind::NoGlyph},                                 // FF ÿ
+}};
+// A row lost or added shifts every byte after it; the last rows of each range pin it.
+static_assert(kCodes['~' - 0x20].kind == Kind::Virama && kCodes[0xFF - 0x20].kind == Kind::NoGlyph
+                  && kCodes[0xF9 - 0x20].text == u"\u0926\u094D\u092E",
+              "kCodes has one row per byte 0x20-0xFF");
+
+// Signs typed as several codes that Unicode writes as one character:
+// vk = आ, vks = ओ, vkS = औ, vkW = ऑ, ,s = ऐ, ks = ो, kS = ौ, kW = ॉ, and
+// the one-glyph signs after अ (v¨ = ओ, v‚ = ऑ ...).
+struct Composition {
+    char16_t first;
+    char16_t second;
+    char16_t result;
+};
+
+constexpr std::array<Composition, 11> kCompositions = {{
+    {u'अ', kSignAa, u'आ'},
+    {u'आ', u'\u0947', u'ओ'},
+    {u'आ', u'\u0948', u'औ'},
+    {u'आ', u'\u0945', u'ऑ'},
+    {u'अ', u'\u094B', u'ओ'},
+    {u'अ', u'\u094C', u'औ'},
+    {u'अ', u'\u0949', u'ऑ'},
+    {u'ए', u'\u0947', u'ऐ'},
+    {kSignAa, u'\u0947', u'\u094B'}, // ा + े = ो
+    {kSignAa, u'\u0948', u'\u094C'}, // ा + ै = ौ
+    {kSignAa, u'\u0945', u'\u0949'}, // ा + ॅ = ॉ
+}};
+
+// One left-to-right pass. The output grows at its end, except for the reph,
+// which goes to the front of the syllable just read.
+class Reader
+{
+public:
+    QString read(QStringView legacy)
+    {
+        m_out.reserve(legacy.size() + legacy.size() / 2);
+        for (const QChar ch : legacy) {
+            bool known = false;
+            const unsigned char byte = cp1252::toByte(ch, &known);
+            if (!known)
+                other(QStringView(&kReplacement, 1));
+            else if (byte < 0x20)
+                other(QStringView(&ch, 1));
+            else
+                code(kCodes[byte - 0x20]);
+        }
+        endCluster();
+        return m_out.normalized(QString::NormalizationForm_C);
+    }
+
+private:
+    // How the text read so far ends.
+    enum class Tail {
+        Plain,    // nothing open
+        HalfForm, // a half-form code: a consonant can join it, 'k' completes it
+        Halant,   // a typed virama
+    };
+
+    void code(const Code &c)
+    {
+        const QStringView text = view(c.text);
+        switch (c.kind) {
+        case Kind::Other: other(text); break;
+        case Kind::Consonant: consonant(text); break;
+        case Kind::Joiner: joiner(text); break;
+        case Kind::Virama: virama(); break;
+        case Kind::Nukta: nukta(); break;
+        case Kind::Sign: sign(text); break;
+        case Kind::Prebase: prebase(text); break;
+        case Kind::Reph: reph(text); break;
+        case Kind::NoGlyph: other(QStringView(&kReplacement, 1)); break;
+        }
+    }
+
+    void other(QStringView text)
+    {
+        endCluster();
+        m_out += text;
+        m_syllable = -1;
+    }
+
+    void consonant(QStringView text)
+    {
+        bool joins = m_tail == Tail::HalfForm;
+        bool keepHalant = false;
+        if (m_tail == Tail::Halant) {
+            // A typed halant links its letters as a half form would, unless
+            // the canonical spelling links them without it: then it was typed
+            // to be seen, and a ZERO WIDTH NON-JOINER keeps it visible.
+            keepHalant = linksWithoutHalant(unitBeforeHalant(), text.front().unicode());
+            joins = !keepHalant;
+        }
+        if (!joins) {
+            if (m_shortI.hasCluster)
+                placeShortI();
+            if (keepHalant)
+                m_out += kZwnj;
+            m_syllable = m_out.size();
+        }
+        m_out += text;
+        if (!m_shortI.text.isEmpty())
+            m_shortI.hasCluster = true;
+        m_tail = text.endsWith(kVirama) ? Tail::HalfForm : Tail::Plain;
+        m_unit = unitOf(text, !joins);
+    }
+
+    // Rakar and post-base ya bring their own virama; after a half form
+    // (Dz = क्र) the cluster has one already.
+    void joiner(QStringView text)
+    {
+        m_out += m_out.endsWith(kVirama) ? text.sliced(1) : text;
+        m_tail = Tail::Plain;
+        m_unit = Unit{};
+    }
+
+    void virama()
+    {
+        if (!m_out.endsWith(kVirama))
+            m_out += kVirama;
+        m_tail = Tail::Halant;
+    }
+
+    // The nukta belongs to the letter, before a half form's virama (T+ = ज़्).
+    void nukta()
+    {
+        if (m_out.endsWith(kVirama))
+            m_out.insert(m_out.size() - 1, kNukta);
+        else
+            m_out += kNukta;
+    }
+
+    void sign(QStringView text)
+    {
+        // A half form and the aa key make the full letter: [k = ख.
+        if (m_tail == Tail::HalfForm && text.size() == 1 && text.front() == kSignAa) {
+            m_out.chop(1);
+            m_tail = Tail::Plain;
+            return;
+        }
+        endCluster();
+        appendComposing(text);
+    }
+
+    // The short i waits until its cluster is complete.
+    void prebase(QStringView text)
+    {
+        endCluster();
+        m_shortI = {text, false};
+        m_syllable = -1;
+    }
+
+    void reph(QStringView text)
+    {
+        endCluster();
+        placeReph();
+        appendComposing(text.sliced(kReph.size()));
+    }
+
+    // Nothing more joins the cluster: a half form left open keeps its shape
+    // through a ZERO WIDTH JOINER, and a waiting short i takes its place.
+    void endCluster()
+    {
+        if (m_tail == Tail::HalfForm)
+            m_out += kZwj;
+        m_tail = Tail::Plain;
+        if (!m_shortI.text.isEmpty())
+            placeShortI();
+    }
+
+    void placeShortI()
+    {
+        QStringView text = m_shortI.text;
+        if (text.startsWith(view(kReph))) {
+            placeReph();
+            text = text.sliced(kReph.size());
+        }
+        m_shortI = {};
+        appendComposing(text);
+    }
+
+    void placeReph()
+    {
+        if (m_syllable >= 0)
+            m_out.insert(m_syllable, view(kReph));
+        else if (m_out.endsWith(kLetterI))
+            m_out.back() = QChar(kLetterIi); // bZ = ई: the reph stroke completes the vowel
+        else
+            m_out += view(kReph); // nothing to carry it
+    }
+
+    void appendComposing(QStringView text)
+    {
+        for (const QChar ch : text) {
+            const auto it = std::find_if(kCompositions.begin(), kCompositions.end(), [&](const Composition &c) {
+                return !m_out.isEmpty() && c.first == m_out.back() && c.second == ch;
+            });
+            if (it != kCompositions.end())
+                m_out.back() = QChar(it->result);
+            else
+                m_out += ch;
+        }
+    }
+
+    // The unit a consonant code stands for, as the writer sees units.
+    static Unit unitOf(QStringView text, bool startsCluster)
+    {
+        if (text.endsWith(kVirama))
+            text.chop(1);
+        Unit unit;
+        if (text.size() == 1 && isConsonant(text.front().unicode())) {
+            unit.shape = Unit::Single;
+            unit.letter = {text.front().unicode(), false};
+            unit.startsCluster = startsCluster;
+        } else if (text.size() == 3 && text.at(1) == kVirama) {
+            unit.ligature = findLigature(text.front().unicode(), text.back().unicode());
+            if (unit.ligature)
+                unit.shape = Unit::Conjunct;
+        }
+        return unit; // anything else counts as closed, as a rakar conjunct does
+    }
+
+    // The unit the typed halant follows, with a nukta typed after it.
+    Unit unitBeforeHalant() const
+    {
+        Unit unit = m_unit;
+        if (unit.shape == Unit::Single)
+            unit.letter.nukta = m_out.size() >= 3 && m_out.at(m_out.size() - 2) == kNukta;
+        return unit;
+    }
+
+    QString m_out;
+    qsizetype m_syllable = -1; // where the cluster of the current syllable starts in m_out
+    Tail m_tail = Tail::Plain;
+    Unit m_unit;               // the last unit of the current cluster
+    struct {
+        QStringView text;        // empty when no short i waits
+        bool hasCluster = false; // a consonant has been read since
+    } m_shortI;
+};
+
+// ---------------------------------------------------------------------------
+// Writing: Unicode to legacy codes
+// ---------------------------------------------------------------------------
+
+// How a consonant cluster ends.
+enum class ClusterEnd {
+    Vowel,    // the last consonant keeps its vowel (inherent or a sign)
+    Halant,   // a visible virama
+    HalfForm, // virama + ZERO WIDTH JOINER: drawn as a half form
+};
+
+struct Syllable {
+    QVarLengthArray<Letter, 6> letters;
+    ClusterEnd end = ClusterEnd::Vowel;
+    bool reph = false;
+    char16_t vowelSign = 0;
+    QStringView modifiers;
+};
+
+class Writer
+{
+public:
+    QString write(QStringView unicode, bool *ok)
+    {
+        // Decomposed, the nukta letters are letter + nukta, and marks come in
+        // canonical order.
+        const QString text = unicode.toString().normalized(QString::NormalizationForm_D);
+        m_out.reserve(text.size() + text.size() / 2);
+        qsizetype i = 0;
+        while (i < text.size()) {
+            if (isConsonant(text.at(i).unicode()))
+                i = syllable(text, i);
+            else
+                i = single(text, i);
+        }
+        if (ok)
+            *ok = m_ok;
+        return m_out;
+    }
+
+private:
+    qsizetype single(QStringView text, qsizetype i)
+    {
+        const char16_t c = text.at(i).unicode();
+        if (isControl(c)) {
+            m_out += QChar(c);
+        } else if (const Single *s = findSingle(c)) {
+            put(s->legacy);
+        } else {
+            m_out += u'?';
+            m_ok = false;
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i; // one '?' for the whole character
+        }
+        return i + 1;
+    }
+
+    qsizetype syllable(QStringView text, qsizetype i)
+    {
+        const qsizetype n = text.size();
+        const auto at = [&](qsizetype k) { return k < n ? text.at(k).unicode() : char16_t(0); };
+        Syllable s;
+        for (;;) {
+            Letter letter{at(i++), false};
+            if (at(i) == kNukta) {
+                letter.nukta = true;
+                ++i;
+            }
+            s.letters.append(letter);
+            if (at(i) != kVirama)
+                break;
+            qsizetype next = i + 1;
+            const bool zwj = at(next) == kZwj;
+            if (zwj)
+                ++next;
+            if (isConsonant(at(next))) { // the cluster goes on
+                i = next;
+                continue;
+            }
+            if (!zwj && at(next) == kZwnj)
+                ++next;
+            s.end = zwj ? ClusterEnd::HalfForm : ClusterEnd::Halant;
+            i = next;
+            break;
+        }
+        if (s.end == ClusterEnd::Vowel) {
+            if (isSpelledVowelSign(at(i)))
+                s.vowelSign = at(i++);
+            const qsizetype from = i;
+            while (isModifier(at(i)))
+                ++i;
+            s.modifiers = text.sliced(from, i - from);
+        }
+        if (s.letters.size() > 1 && isPlain(s.letters.front(), kRa)) {
+            s.reph = true;
+            s.letters.erase(s.letters.begin());
+        }
+        spell(s);
+        return i;
+    }
+
+    // Visual order: the short i before the cluster, the reph after the
+    // consonants and their vowel sign, anusvara and the like last (कार्यों =
+    // dk;ksZa).
+    void spell(const Syllable &s)
+    {
+        if (s.vowelSign == kSignI)
+            put("f");
+        const bool ruLigature = s.letters.size() == 1 && isPlain(s.letters.front(), kRa)
+                                && (s.vowelSign == kSignU || s.vowelSign == kSignUu);
+        if (ruLigature) {
+            put(s.vowelSign == kSignU ? "#" : ":"); // रु and रू are glyphs of their own
+        } else {
+            spellCluster(s.letters, s.end);
+            if (s.vowelSign && s.vowelSign != kSignI)
+                put(findSingle(s.vowelSign)->legacy);
+        }
+        if (s.reph)
+            put("Z");
+        for (const QChar ch : s.modifiers)
+            put(findSingle(ch.unicode())->legacy);
+    }
+
+    // Unit by unit (see Unit): a conjunct glyph of two letters or one
+    // letter, with a rakar or post-base ya when one follows.
+    void spellCluster(const QVarLengthArray<Letter, 6> &letters, ClusterEnd end)
+    {
+        const qsizetype n = letters.size();
+        for (qsizetype i = 0; i < n;) {
+            const Letter letter = letters[i];
+            const Ligature *ligature = (i + 1 < n && !letter.nukta && !letters[i + 1].nukta)
+                                           ? findLigature(letter.base, letters[i + 1].base)
+                                           : nullptr;
+            const LetterSpelling &spelling = spellingOf(letter.base);
+            std::string_view full = ligature ? ligature->full : spelling.full;
+            std::string_view half = ligature ? ligature->half : spelling.half;
+            i += ligature ? 2 : 1;
+
+            std::string_view mark;
+            if (i < n && isPlain(letters[i], kRa)) {
+                mark = (!ligature && spelling.footed) ? "\xAA" : "z";
+                if (!ligature && !spelling.underRa.empty())
+                    full = spelling.underRa;
+            } else if (i < n && !ligature && spelling.footed && isPlain(letters[i], kYa)) {
+                mark = "\xEE";
+            }
+            if (!mark.empty()) {
+                half = {}; // no half form of a letter with a rakar or ya below
+                ++i;
+            }
+            if (full.empty()) { // ऩ ऱ ऴ, which decomposition has split already
+                m_out += u'?';
+                m_ok = false;
+                continue;
+            }
+            unit(full, half, !ligature && letter.nukta, mark, i == n, end);
+        }
+    }
+
+    // Inside the cluster a unit is a half form, or its full form with a
+    // visible halant where the font has no half form; at the end it is what
+    // the cluster end asks for.
+    void unit(std::string_view full, std::string_view half, bool nukta, std::string_view mark, bool last,
+              ClusterEnd end)
+    {
+        const bool wantHalf = !last || end == ClusterEnd::HalfForm;
+        const bool useHalf = wantHalf && !half.empty();
+        put(useHalf ? half : full);
+        if (nukta)
+            put("+");
+        put(mark);
+        if ((wantHalf && !useHalf) || (last && end == ClusterEnd::Halant))
+            put("~");
+    }
+
+    void put(std::string_view bytes)
+    {
+        for (const char b : bytes)
+            m_out += cp1252::toChar(static_cast<unsigned char>(b));
+    }
+
+    QString m_out;
+    bool m_ok = true;
+};
+
+} // namespace
+
+QString toUnicode(QStringView legacy)
+{
+    return Reader().read(legacy);
+}
+
+QString fromUnicode(QStringView unicode, bool *ok)
+{
+    return Writer().write(unicode, ok);
+}
+
+} // namespace kw::legacy

@@ -1,0 +1,146 @@
+// kw-convert: Hindi text between UTF-8 Unicode and the legacy font's byte codes.
+//
+//   kw-convert --to-legacy [FILE]    UTF-8 in, legacy bytes (raw 8-bit) out
+//   kw-convert --to-unicode [FILE]   legacy bytes in, UTF-8 out
+//
+// Reads FILE, or standard input without one, and writes standard output. Each
+// line holding something the other form cannot spell is named on standard
+// error and the exit status is 1; the output is still written, with '?' (or
+// U+FFFD) in those places. Usage and file errors exit with 2.
+#include "app/Cp1252.h"
+#include "app/HindiText.h"
+
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void complain(const QString &message)
+{
+    std::fprintf(stderr, "kw-convert: %s\n", message.toLocal8Bit().constData());
+}
+
+
+// The characters of a line that have no legacy spelling. Each is tested on its
+// own: whatever is spelled alone is also spelled inside a word.
+QStringList unspellable(QStringView line)
+{
+    QStringList found;
+    for (const char32_t c : line.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        bool ok = false;
+        kw::legacy::fromUnicode(one, &ok);
+        if (!ok)
+            found << QString::asprintf("U+%04X '", unsigned(c)) + one + u'\'';
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// The bytes of a line that the font draws nothing for.
+QStringList unreadable(QByteArrayView line)
+{
+    QStringList found;
+    for (const char b : line) {
+        const QString one = kw::legacy::toUnicode(QString(kw::cp1252::toChar(static_cast<unsigned char>(b))));
+        if (one.contains(QChar::ReplacementCharacter))
+            found << QString::asprintf("0x%02X", unsigned(static_cast<unsigned char>(b)));
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// Converts line by line (a line break ends every syllable anyway), so that a
+// problem can be named by its line. Returns the number of lines with problems.
+int toLegacy(const QByteArray &input, QByteArray &output)
+{
+    QString text = QString::fromUtf8(input);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    int bad = 0;
+    int number = 0;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        ++number;
+        if (number > 1)
+            output += '\n';
+        bool ok = false;
+        output += kw::cp1252::encode(kw::legacy::fromUnicode(line, &ok));
+        if (!ok) {
+            ++bad;
+            complain(u"line %1: no legacy spelling for %2"_s.arg(number).arg(unspellable(line).join(u", "_s)));
+        }
+    }
+    return bad;
+}
+
+int toUnicode(const QByteArray &input, QByteArray &output)
+{
+    int bad = 0;
+    int number = 0;
+    for (const QByteArray &line : input.split('\n')) {
+        ++number;
+        if (number > 1)
+            output += '\n';
+        const QString unicode = kw::legacy::toUnicode(kw::cp1252::decode(line));
+        output += unicode.toUtf8();
+        if (unicode.contains(QChar::ReplacementCharacter)) {
+            ++bad;
+            complain(u"line %1: no glyph for the codes %2"_s.arg(number).arg(unreadable(line).join(u", "_s)));
+        }
+    }
+    return bad;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"kw-convert"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Converts Hindi between UTF-8 Unicode and the byte codes of the legacy Devanagari font."_s);
+    parser.addHelpOption();
+    const QCommandLineOption legacyOption(u"to-legacy"_s, u"Read UTF-8, write legacy bytes."_s);
+    const QCommandLineOption unicodeOption(u"to-unicode"_s, u"Read legacy bytes, write UTF-8."_s);
+    parser.addOption(legacyOption);
+    parser.addOption(unicodeOption);
+    parser.addPositionalArgument(u"file"_s, u"The file to read; standard input without one."_s, u"[FILE]"_s);
+    parser.process(app);
+
+    const bool legacy = parser.isSet(legacyOption);
+    if (legacy == parser.isSet(unicodeOption) || parser.positionalArguments().size() > 1) {
+        complain(u"give exactly one of --to-legacy and --to-unicode, and at most one file"_s);
+        return 2;
+    }
+
+    QFile in;
+    if (parser.positionalArguments().isEmpty()) {
+        in.open(stdin, QIODevice::ReadOnly);
+    } else {
+        in.setFileName(parser.positionalArguments().constFirst());
+        if (!in.open(QIODevice::ReadOnly)) {
+            complain(u"cannot read %1: %2"_s.arg(in.fileName(), in.errorString()));
+            return 2;
+        }
+    }
+    const QByteArray input = in.readAll();
+
+    QByteArray output;
+    const int bad = legacy ? toLegacy(input, output) : toUnicode(input, output);
+
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size()) {
+        complain(u"cannot write the output"_s);
+        return 2;
+    }
+    return bad ? 1 : 0;
+}
