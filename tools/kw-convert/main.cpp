@@ -2,6 +2,9 @@
 //
 //   kw-convert --to-legacy [FILE]    UTF-8 in, legacy bytes (raw 8-bit) out
 //   kw-convert --to-unicode [FILE]   legacy bytes in, UTF-8 out
+//   --paragraph     join the lines into one paragraph with single blanks,
+//                   as a lesson must be
+//   --output OUT    write OUT (whole, or not at all) instead of standard output
 //
 // Reads FILE, or standard input without one, and writes standard output. Each
 // line holding something the other form cannot spell is named on standard
@@ -14,6 +17,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -98,6 +102,30 @@ int toUnicode(const QByteArray &input, QByteArray &output)
     return bad;
 }
 
+// One line, words joined by single blanks, nothing around them.
+QByteArray asParagraph(const QByteArray &text)
+{
+    QByteArray joined;
+    for (const QByteArray &word : text.simplified().split(' ')) {
+        if (word.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += ' ';
+        joined += word;
+    }
+    return joined;
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty()) {
+        QFile out;
+        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    }
+    QSaveFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,8 +139,12 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption legacyOption(u"to-legacy"_s, u"Read UTF-8, write legacy bytes."_s);
     const QCommandLineOption unicodeOption(u"to-unicode"_s, u"Read legacy bytes, write UTF-8."_s);
+    const QCommandLineOption paragraphOption(u"paragraph"_s, u"Join the lines into one paragraph with single blanks."_s);
+    const QCommandLineOption outputOption(u"output"_s, u"Write OUT instead of standard output."_s, u"OUT"_s);
     parser.addOption(legacyOption);
     parser.addOption(unicodeOption);
+    parser.addOption(paragraphOption);
+    parser.addOption(outputOption);
     parser.addPositionalArgument(u"file"_s, u"The file to read; standard input without one."_s, u"[FILE]"_s);
     parser.process(app);
 
@@ -136,10 +168,10 @@ int main(int argc, char *argv[])
 
     QByteArray output;
     const int bad = legacy ? toLegacy(input, output) : toUnicode(input, output);
-
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(output) != output.size()) {
-        complain(u"cannot write the output"_s);
+    if (parser.isSet(paragraphOption))
+        output = asParagraph(output);
+    if (!writeAll(parser.value(outputOption), output)) {
+        complain(u"cannot write the output %1"_s.arg(parser.value(outputOption)));
         return 2;
     }
     return bad ? 1 : 0;
