@@ -4,14 +4,18 @@
     python3 tools/make_lessons.py [--out DIR] [--check TABLE] [--show N]
 
 The outputs live in data/image/ (a mirror of drive C:) and are committed; rerun
-this after changing a text below and review the diff.
+this after changing a text below or a prose source in data/lessons/en/ and
+review the diff.
 
 Every lesson is one paragraph of 8-bit text: no line breaks, single spaces,
 no blank at either end, at least 7168 bytes (the test start refuses shorter
 files). The typing test checks each word at every space, so clean spacing
 matters more than anything else here.
 
-English lessons are ASCII. Hindi lessons are the byte codes of the legacy
+English lessons are ASCII. The English drills (01-11) are built from the word
+lists below; English prose (12-40) comes from data/lessons/en/NN.txt, one plain
+text per lesson, used whole: a source under the minimum stops the run with an
+error naming it. Hindi lessons are the byte codes of the legacy
 Devanagari font (Devlys 010 / Kruti Dev 010, typed on the Remington layout).
 The Hindi word lessons and prose are written below in Unicode Devanagari
 and converted by to_legacy(); the key drills are written as the keys to press.
@@ -28,10 +32,12 @@ import unicodedata
 from pathlib import Path
 
 MIN_BYTES = 7 * 1024
-# Texts are repeated up to about this length; a lesson stops at the end of a
-# sentence (or drill group), so files land a little above it.
+# Drills and Hindi prose are repeated up to about this length; such a lesson
+# stops at the end of a sentence (or drill group), so it lands a little above
+# it. English prose is never repeated: its source text is used whole.
 TARGET_BYTES = 7400
-MAX_BYTES = 8500
+# The longest lesson allowed, room for an English prose text of about 12 KB.
+MAX_BYTES = 12 * 1024
 
 REPO = Path(__file__).resolve().parent.parent
 TEXTS_DIR = Path('Windows/Tavik Keywright/Texts')
@@ -647,688 +653,49 @@ def english_drills():
 # English prose (lessons 12-40)
 # ---------------------------------------------------------------------------
 
-EN_PROSE = {
-12: '''
-Abraham Lincoln was born on February 12, 1809, in a one-room log cabin in Hardin County,
-Kentucky. His parents, Thomas and Nancy Lincoln, were farmers of small means, and when he
-was seven the family moved across the Ohio River to the woods of southern Indiana. His
-mother died in 1818. A year later his father married Sarah Bush Johnston, a widow who
-treated the boy kindly and urged him to read. All his life Lincoln had less than a year of
-schooling, yet he borrowed every book he could find and read by the light of the fire after
-long days of clearing land and splitting rails. In 1830 the family moved on to Illinois. As a
-young man Lincoln worked as a flatboat hand, a store clerk, a postmaster and a surveyor in the
-village of New Salem, and he served for a few months as a militia captain in the Black Hawk
-War of 1832. In 1834 the voters sent him to the Illinois legislature. He studied law on his
-own, was licensed as a lawyer in 1836, and moved to Springfield, where his fair dealing
-earned him the name Honest Abe. In 1842 he married Mary Todd; of their four sons only the
-eldest, Robert, lived to grow up. Lincoln served one term in the United States Congress,
-from 1847 to 1849. The question of whether slavery should spread into the western
-territories drew him back into public life. In 1858 he faced Stephen Douglas in a famous
-series of debates across Illinois during a contest for a seat in the Senate. He lost that
-race, but the debates made his name known across the nation, and in 1860 he was elected the
-sixteenth President of the United States. Several Southern states left the Union before he
-took office, and in April 1861 the Civil War began. On January 1, 1863, he issued the
-Emancipation Proclamation, which declared free the enslaved people in the states that were
-fighting against the Union. In November of the same year, at the dedication of a soldiers'
-cemetery at Gettysburg, he spoke for about two minutes, and his short address is still
-learned by heart by schoolchildren. He was elected a second time in 1864. On the evening of
-April 14, 1865, only days after the main Southern army had surrendered, he was shot by John
-Wilkes Booth at Ford's Theatre in Washington, and he died early the next morning. He is
-remembered as the president who held the country together through its hardest years and
-opened the way to the end of slavery.
-''',
-13: '''
-Every living cell carries a set of instructions written in a molecule called DNA. The
-molecule has the shape of a twisted ladder, the double helix described by James Watson and
-Francis Crick in 1953 with the help of X-ray pictures taken by Rosalind Franklin. The rungs
-of the ladder are pairs of four chemical bases, adenine, cytosine, guanine and thymine,
-known by the letters A, C, G and T. The order of these letters along the strand spells out
-genes in much the same way that the order of letters on this page spells out words. The full
-set of DNA in a human cell is called the human genome, and it is about three billion base
-pairs long. The Human Genome Project set out to read all of it. The work formally began in
-1990 under the National Institutes of Health and the Department of Energy of the United
-States, and laboratories in Britain, France, Germany, Japan and China soon joined in. The
-partners agreed to release their results to the public within a day or so of reading them,
-so that scientists everywhere could use the data free of charge. In 1998 a private company,
-Celera Genomics, began a faster rival effort, and the race pushed both sides to improve
-their machines and methods. A first draft covering most of the genome was announced in June
-2000 and published in February 2001. The project was declared complete in April 2003, ahead
-of its planned date and fifty years after the structure of DNA was first described. One of
-the biggest surprises was how few genes people have: only about twenty thousand genes carry
-the code for proteins, far fewer than most scientists had guessed. The project cost about
-three billion dollars, but it paid for tools that have since made reading a genome quicker
-and cheaper by many thousands of times. A small part of its budget was set aside from the
-start to study the ethical, legal and social questions raised by genetic information, such
-as privacy and fair treatment at work. Today doctors use the results to trace the causes of
-inherited diseases, to choose medicines that suit a particular patient, and to follow the
-spread of germs, while other scientists use them to learn how human beings are related to
-one another and to other living things.
-''',
-14: '''
-In a sandy hole among the roots of a large fir tree there once lived a mother rabbit and her
-four small children, Flopsy, Mopsy, Cotton-tail and Peter. One fine morning the mother
-rabbit sent the little ones out to play. You may go into the fields or down the lane, she
-told them, but keep away from Mr. McGregor's garden. Your father had an accident in that
-garden, and he never came home. Then she picked up her basket and her umbrella and set off
-through the wood to buy bread. Flopsy, Mopsy and Cotton-tail did as they were told. They
-walked down the lane together and filled their paws with ripe blackberries. Peter was not
-so good. He ran straight to the garden, pressed himself flat and wriggled under the gate.
-First he nibbled some lettuce, then some beans, and then a few radishes, until his stomach
-began to ache and he went to look for some parsley to settle it. As he came round a frame of
-cucumbers, whom should he meet but Mr. McGregor, on his knees planting cabbages. The farmer
-sprang to his feet and ran after him with a rake, shouting at him to stop. Poor Peter was
-terrified. He dashed up and down the rows and could not remember where the gate was. He
-lost one shoe among the cabbages and the other among the potatoes, and when he ran on four
-legs he went faster still. Then the brass buttons of his new blue coat caught in a net over
-the gooseberry bushes. Some friendly sparrows begged him to keep trying, and just as Mr.
-McGregor came with a sieve to trap him, he wriggled out of the coat and left it behind. He
-hid in a watering can inside the shed, but the can had water in it, and a loud sneeze gave
-him away. He jumped out of a window, hid again, crept past a pond and a white cat, and at
-last caught sight of the gate. He slipped beneath it and ran all the way home to the fir
-tree. Mr. McGregor hung the little blue coat and the shoes on a pole to scare away the birds.
-Peter was so worn out that he flopped down on the soft sand floor and closed his eyes. He
-felt unwell all evening, so his mother sent him to bed with a cup of bitter herb tea. His
-three sisters, who had stayed out of trouble, ate a good supper of milk, bread and the
-blackberries they had gathered. This tale was first told by the English writer Beatrix
-Potter and published as a little book in 1902.
-''',
-15: '''
-It was the last night of the old year. Snow was falling on the city, and the wind cut
-through every street. Along one of those streets walked a little girl with a bare head and
-bare feet. When she left home she had worn a pair of slippers that had once been her
-mother's, but they were much too large, and she had lost them both while running out of the
-way of two carriages. One had been picked up by a boy who ran off with it, and the other
-could not be found at all. In her old apron she carried a bundle of matches, and she held one
-more bundle in her frozen hand. All day long nobody had bought a single match from her, and
-nobody had given her a coin. She was afraid to go home, for she had sold nothing and her
-father would be angry, and in any case it was almost as cold at home as in the street, under
-a roof full of cracks. From every window shone candles, and the whole street smelled of
-roasting goose, for it was New Year's Eve. The girl sat down in a corner between two houses
-and pulled her feet up under her, but she could not get warm. At last she took out a match
-and struck it on the wall. It flared up with a clear, warm light, and she seemed to be
-sitting in front of a shining stove with brass knobs. She stretched out her feet to warm
-them, and the flame went out. She struck another, and the wall turned thin as gauze, so that
-she could see into a room where a table was laid with white linen and a roast goose stood
-steaming on a dish. Then that match burned out too. With the next one she was sitting under
-a wonderful Christmas tree, bigger than any she had seen through a rich man's window, with
-thousands of candles on its green branches. The candles rose up and up until they became the
-stars of the sky, and one of them fell, drawing a bright line across the dark. Now someone
-is dying, she said, for her old grandmother, the only person who had ever been kind to her,
-had taught her that a falling star means a soul is going up to God. She struck one more
-match, and there in the glow stood her grandmother, calm and loving. Please take me with you,
-cried the child, and she lit every match that was left so that her grandmother would not
-disappear. The grandmother lifted her up, and together they rose in light and joy to a place
-where there was no cold, no hunger and no fear. In the grey morning the people of the street
-found the little girl in the corner, still smiling, with the burnt matches in her hand. She
-tried to warm herself, they said, but no one knew what lovely things she had seen. The Danish
-writer Hans Christian Andersen first published this story in 1845.
-''',
-16: '''
-Value is created whenever someone finds a better way to meet a real need, whether that need
-belongs to a customer, a neighbour, a school or a whole city. New value rarely comes from a
-sudden flash of genius alone. Most of the time it grows out of simple habits and tools that
-anyone can learn. The first tool is careful observation. Watch how people actually use a
-product or a service, and note the moments where they hesitate, complain or invent a
-workaround. Each of those moments is a clue. The second tool is the good question. Asking
-why five times in a row often leads from a surface problem to its real cause, and asking
-what if opens the door to ideas that would otherwise stay hidden. The third tool is
-brainstorming, done properly. A group agrees to collect as many ideas as possible in a short
-time, without judging any of them, and only afterwards sorts and combines them. A quiet
-person with a notebook should get the same chance as a loud one, so it helps to ask everyone
-to write ideas down before they are read aloud. The fourth tool is the mind map, a drawing
-with the main problem in the middle and branches for causes, users, costs and possible
-answers. Seeing the whole picture on one page often shows links that a list would hide. The
-fifth tool is the quick prototype. Instead of arguing for weeks about a plan, build a rough
-model out of paper, card or a few lines of code and put it in front of real users. Their
-reactions will teach more in an afternoon than a month of meetings. The sixth tool is honest
-measurement. Decide in advance what success would look like, count the results, and be
-willing to drop an idea that does not work. Finally, new value needs a culture that accepts
-small failures. People who fear blame will only repeat what is safe. Teams that treat a
-failed test as useful information keep learning, and over time their small improvements add
-up to something that is truly new.
-''',
-17: '''
-Aesop is the name of a storyteller of ancient Greece who is thought to have lived from about
-620 to 564 BC. Almost nothing about his life can be known for certain. The historian
-Herodotus, who wrote about a century later, says that Aesop had been a slave on the island of
-Samos and that he met his death at Delphi. Later writers added a great many colourful
-details: that he came from Thrace or from Phrygia, that he was plain to look at but very
-quick of mind, that his wit won him his freedom, and that he became a trusted adviser to
-kings. Whatever the truth, his name became attached to hundreds of fables, short stories in
-which animals talk and behave like people and the ending carries a lesson. In one of the best
-known, a hare boasts of his speed and challenges a tortoise to a race, then lies down for a
-nap halfway and wakes to find that the slow tortoise has already won. In another, a fox who
-cannot reach a bunch of grapes walks away saying they were sour anyway. An ant works all
-summer to store grain while a grasshopper sings, and when winter comes only the ant has food.
-A shepherd boy calls out that a wolf is coming just to watch the villagers run, and when a
-wolf really appears no one believes him. A lion spares a little mouse, and later the mouse
-frees the lion by gnawing through the ropes of a hunter's net. Aesop most likely never wrote
-his fables down; they were told and retold by word of mouth. Around 300 BC Demetrius of
-Phalerum gathered a collection of them in Athens. Later the Roman poet Phaedrus turned many of
-them into Latin verse, and Babrius wrote them in Greek verse. Since then the fables have been
-translated into almost every language and retold in picture books, cartoons and school plays.
-Their strength is their plainness: a few sentences and a pair of animals are enough to show
-pride, greed, patience or gratitude, and the lesson stays in the mind long after the story
-has ended.
-''',
-18: '''
-An interest is anything that catches our attention and keeps it because we enjoy it, not
-because we are told to do it. For one person it may be gardening, for another chess, music,
-cricket, cooking, painting, bird watching or the repair of old radios. Such interests are far
-more important than they first appear. They give shape and colour to our free time, so that
-hours which might be wasted become hours that refresh the mind. A person who comes home
-tired from work or study and spends an hour at the harmonium or in the garden often goes to
-bed calmer and wakes with more energy. Interests also teach patience and skill. Nobody plays
-a song well or grows a healthy rose on the first try, and the slow progress of a hobby shows
-us that effort over time brings results. This lesson carries over into work and study.
-Interests bring people together as well. Clubs, teams, music classes and online groups are
-full of people who became friends because they shared a love for the same thing, and such
-friendships often cross the lines of age, language and background. For children, interests
-can point the way to a future career. A boy who takes apart every clock in the house may grow
-up to be an engineer, and a girl who fills notebooks with stories may become a writer or a
-journalist. For older people, especially after retirement, an interest can give each day a
-purpose and keep the mind sharp. Doctors often say that people who stay curious and active
-tend to stay healthier. Of course, an interest should remain a pleasure and not turn into a
-burden or an escape from duties. A balanced life has room for work, family, rest and at least
-one activity that we do simply because we love it. Parents and teachers can help young people
-find their interests by letting them try many different things without pressure to be the
-best. In the end, our interests are a large part of what makes each of us a unique person.
-''',
-19: '''
-In a game of cricket the two umpires are the judges of fair play, and the laws of the game
-give them full authority on the field. Before a match the umpires meet the captains, check
-the pitch and the boundaries, and agree on the hours of play, the intervals and the balls to
-be used. They also make sure that the bats, the stumps and the bails meet the rules. During
-play one umpire stands behind the stumps at the bowler's end and the other stands at square
-leg, and they change places at the end of each over. The umpire at the bowler's end judges
-most appeals, such as leg before wicket and catches, while the square leg umpire helps with
-run outs and stumpings at his end. An umpire gives a batsman out only when a fielder appeals,
-usually with the call of how is that, and he must not give out a batsman who has not been
-appealed against. If the umpire is in doubt, the benefit goes to the batsman. The umpire
-signals his decisions clearly to the scorers with fixed movements of the arms: one raised
-finger for out, arms held out sideways for a wide, one arm held out for a no ball, a waving
-arm for four runs, both arms raised above the head for six, and an open hand raised for a
-bye. He counts the balls in each over and calls over when six fair balls have been bowled. He
-decides whether the ground, the weather or the light is fit for play, and he may stop the
-game if conditions become dangerous. He watches for unfair actions, such as damaging the
-ball, wasting time or running on the pitch, and he can warn or penalise the guilty side. An
-umpire must stay neutral, keep calm under pressure and never show favour to either team.
-Players, in turn, are expected to accept every decision without argument. In many top
-matches today a third umpire watches replays on television to help with close run outs and
-catches, and teams may ask for a review of certain decisions, but the spirit of the game
-still depends on respect for the umpire standing in the middle.
-''',
-20: '''
-A cyber cafe is a shared place, and a few simple rules keep it safe, fair and pleasant for
-everyone who uses it. Every visitor must write his or her name, address, phone number and
-time of arrival in the register at the counter, and show an identity card when asked. The
-staff will give you a computer number and start your time. Please sit only at the computer
-given to you and do not move chairs or cables from one desk to another. Charges are counted
-from the moment you log in, and part of an hour is charged as a full half hour, so check the
-rate card before you begin. Do not install any program, game or browser add-on, and do not
-change the settings of the computer. If something does not work, call a member of staff
-instead of trying to repair it yourself. Visiting websites that are illegal, violent or meant
-only for adults is strictly forbidden, and so is any attempt to break into another person's
-account or to spread false news. The cafe keeps a record of the sites visited on each machine,
-as the law requires, and it will share this record with the police if a crime is reported.
-Protect your own privacy as well. Never tick the box that offers to remember your password,
-always log out of your email, bank and social accounts, and close the browser when you leave.
-Do not leave your pen drive or papers behind; the cafe is not responsible for lost property.
-Scan every pen drive for viruses before opening any file on it. Printing, scanning and
-photocopying are available at the counter at the prices shown on the board. Keep your voice
-low, use headphones for any sound, and switch your mobile phone to silent. Food and drinks
-are not allowed near the computers, because a single spilled cup can ruin a keyboard.
-Children under twelve must be accompanied by an adult. When you finish, tell the staff, pay
-your bill and collect a receipt. Thank you for helping us keep this cafe clean, quiet and
-safe.
-''',
-21: '''
-A bee sting is one of the most common injuries of summer, especially for children who play
-outdoors, farmers, gardeners and people who keep bees. Honey bees usually sting only when they
-feel that they or their hive are in danger. A honey bee leaves its barbed stinger in the skin,
-together with a small sac of venom, and the bee itself dies soon afterwards. Wasps and hornets
-can sting many times. For most people a sting causes sharp pain, a red swelling and itching
-that lasts for a day or two. The first step is to get away from the area calmly, because an
-angry bee gives off a smell that calls other bees to attack. Next, remove the stinger as
-quickly as possible by scraping it out sideways with a fingernail or the edge of a card; the
-speed matters more than the method. Wash the spot with soap and water and hold a cold pack or
-a cloth with ice on it for ten minutes to reduce swelling. A paste of baking soda, calamine
-lotion or an antihistamine tablet can ease the itching. Do not scratch the sting, because
-broken skin can become infected. Watch the wound for a few days; growing redness, warmth and
-pus are signs of infection that need a doctor. A few people have an allergy to bee venom, and
-for them a single sting can cause a serious reaction called anaphylaxis. The warning signs are
-swelling of the face, lips or throat, difficulty in breathing, a rash over the body, dizziness
-or fainting. This is an emergency: call for medical help at once. People who know they have
-such an allergy are often told by their doctors to carry an injection of adrenaline. Many
-stings at once are also dangerous, even for people without an allergy. Some common illnesses
-of the hot season come from small bites too: mosquitoes spread malaria and dengue, and flies
-spread stomach infections. Simple habits protect against them all. Wear light clothes that
-cover the arms and legs, avoid strong perfumes outdoors, keep food and sweet drinks covered,
-do not walk barefoot on grass, and clear away standing water where insects breed.
-''',
-22: '''
-Fire ants are small red or reddish brown ants that build large mounds of loose soil in open
-sunny places such as lawns, fields, parks and roadsides. The best known kind, the red imported
-fire ant, came to the southern United States from South America in the early twentieth century
-and has since spread to several other countries. A single mound may hold more than a hundred
-thousand ants. When the mound is disturbed, even by a foot resting on it for a moment, the
-workers pour out and climb up the legs in large numbers. Each ant grips the skin with its jaws
-and then stings again and again while turning in a circle, so one ant can leave several stings.
-The name comes from the burning pain that follows. Within a few hours each sting usually forms
-a small swelling, and within a day many turn into white blisters filled with pus. These
-blisters are not a sign of infection in themselves, but they should not be broken, because
-broken skin can easily become infected. The first treatment is to move away from the mound at
-once and brush the ants off quickly with a cloth or the hand; water alone does not wash them off,
-because they hold on with their jaws. Wash the area with soap and cool water. A cold pack
-wrapped in cloth helps with pain and swelling. An antihistamine tablet and a mild steroid cream
-or calamine lotion can reduce itching. Keep the fingernails short and clean so that scratching
-does no harm, and cover the blisters loosely if clothing rubs them. Most stings heal within
-about a week. Some people are allergic to fire ant venom, and for them stings can cause
-swelling of the face and throat, chest tightness, trouble breathing, vomiting or fainting.
-Such a reaction needs emergency care without delay. Small children, old people and anyone who
-has been stung hundreds of times should also see a doctor. To avoid attacks, look at the
-ground before sitting or standing still outdoors, wear shoes and socks in grassy areas, and
-keep children away from mounds. Ant baits placed around a mound by trained people can control
-a colony better than pouring water or petrol on it, which only makes the ants move.
-''',
-23: '''
-Calamity Jane was the name by which Martha Jane Canary became known, and she is one of the most
-famous women of the American West. She was born in 1852 near Princeton, Missouri, the eldest of
-six children. In 1865 her family set out on the long journey by wagon to the gold fields of
-Montana. Her mother died the next year and her father soon afterwards, and as a teenager Martha
-was left to care for her younger brothers and sisters. She took whatever work she could get: she
-washed dishes, cooked, waited at tables, drove teams of oxen and nursed the sick. She rode and
-shot as well as most men of the frontier, and she often wore men's clothes, which was unusual
-and shocking at that time. Many stories about her come from a short account of her life that she
-sold to visitors, and historians believe that some of them are exaggerated. She said that she had
-served as a scout for the army and that she was given her nickname after rescuing an officer in
-a fight, but little proof of these claims has been found. What is known is that in the summer of
-1876 she rode into the new gold rush town of Deadwood in the Black Hills, travelling with a party
-that included the gunfighter Wild Bill Hickok. A few weeks later Hickok was shot dead while
-playing cards in a saloon. When smallpox struck Deadwood a couple of years later, local stories
-say that Jane stayed to nurse the sick when many others kept away. Writers of cheap adventure
-novels made her the heroine of wild tales, and in the 1890s she appeared in shows that presented
-scenes of frontier life to paying crowds. Her last years were marked by poverty and heavy
-drinking. She died on August 1, 1903, near Deadwood, and at her own wish she was buried in Mount
-Moriah Cemetery next to Wild Bill Hickok. Today she is remembered less for any single deed than
-as a symbol of the rough and free, but often lonely, life of the frontier.
-''',
-24: '''
-I still remember the morning we drove into Deadwood. The road wound up through the Black Hills
-of South Dakota, between steep slopes covered with dark pines, until it dropped into a narrow
-gulch and the town appeared, long and thin, squeezed between the hills. Gold was found in
-Deadwood Gulch in 1875, and within a year thousands of miners, traders and adventurers had rushed
-in. The brick and stone buildings along Main Street today mostly date from after a great fire in
-1879, and the whole town has been a National Historic Landmark since 1961. We parked the car and
-walked. Old storefronts now hold museums, shops, cafes and small gaming halls, because gambling
-was made legal here in 1989 to raise money for saving the historic buildings. Several times a
-day actors in long coats and wide hats act out scenes from the past in the street, and one
-afternoon we watched the story of the shooting of Wild Bill Hickok, who was killed while playing
-cards in 1876. The Adams Museum, the oldest history museum in the Black Hills, was full of
-mining tools, old photographs and stories of the people who came here hoping to get rich. In
-the evening we climbed the steep path to Mount Moriah Cemetery on the hillside above the town.
-Among the old graves we found the resting places of Wild Bill Hickok and Calamity Jane, side by
-side, and from the top we could see the roofs of Deadwood in the valley as the lights came on
-one by one. The next day we took a short drive to nearby Lead, where a deep gold mine worked
-for well over a century and now holds an underground science laboratory. We ended the trip on
-a bicycle trail that follows an old railway line through the forest, with cool air, clear
-streams and not a single car. What stays with me most is the feeling that the past is very close
-in Deadwood. The hills, the narrow street and the little graveyard still tell the story of a
-rough mining camp that grew into a town, and I would gladly go back to hear it again.
-''',
-25: '''
-Bees and fire ants are both small insects, but an attack by either can cause great pain and, for
-some people, real danger. Knowing how they differ helps in giving the right first aid. Honey bees
-usually live in hives or in hollow trees and walls, and they attack when someone comes too close
-to the nest or swats at them. A honey bee stings only once; its barbed stinger stays in the skin
-with its venom sac and keeps pumping venom for a short time. Fire ants live in low mounds of loose
-soil in sunny grass. They attack in crowds when the mound is disturbed, climbing up the legs
-before anyone notices. Each ant holds on with its jaws and stings several times, so the stings
-appear in clusters, and after a day they usually form small blisters filled with white pus. In
-both cases the first rule is the same: move away quickly. Running from bees in a straight line
-into a building or a car is better than waving the arms, and jumping into water is not a good
-idea, because the bees may wait above it. For fire ants, brush the insects off firmly with a
-cloth or a gloved hand. After a bee sting, scrape the stinger out at once with a fingernail or
-the edge of a card. Then wash the skin with soap and water, apply a cold pack for ten to twenty
-minutes, and use calamine lotion or an antihistamine to reduce itching. Fire ant blisters should
-be kept clean and left unbroken. Watch carefully for signs of a serious allergic reaction:
-swelling of the face or throat, wheezing, a fast heartbeat, a rash spreading over the body,
-dizziness or vomiting. These signs call for emergency medical help without delay, and a person
-known to be allergic should use the adrenaline injection a doctor has prescribed. A large number
-of stings can also be dangerous for small children and old people even without an allergy.
-Prevention is simple. Leave hives to experts, wear shoes outdoors, check the ground before
-sitting down, cover sweet food and drinks at picnics, and teach children to walk away calmly
-when they see bees or ant mounds.
-''',
-26: '''
-The story of photography begins with two Frenchmen, Nicephore Niepce and Louis Daguerre. For
-centuries artists had used the camera obscura, a dark box with a small hole or lens that throws
-an image of the outside world onto a surface inside. The image was beautiful, but it vanished as
-soon as the light changed. Niepce, an inventor from a well-to-do family in Burgundy, wanted to
-make such images last. He experimented with many substances and found that bitumen of Judea, a
-kind of natural asphalt, hardens where light falls on it. He coated a plate of pewter with the
-bitumen, put it in a camera at an upper window of his country house at Le Gras, and left it for
-many hours, perhaps for days. When he washed the plate with a solvent, the unhardened bitumen
-dissolved and a faint picture of the rooftops and buildings outside remained. This view, made in
-about 1826 or 1827, is the oldest surviving photograph taken with a camera. Niepce called his
-process heliography, which means sun writing. Daguerre was a painter and a designer of stage
-scenery who ran a popular show in Paris called the Diorama, and he too was searching for a way
-to fix the images of the camera. In 1829 the two men signed an agreement to work together.
-Niepce died in 1833, but Daguerre continued the research. He found that a silver-coated copper
-plate made sensitive with iodine vapour could record a hidden image in a few minutes, and that
-the image could be brought out with mercury vapour and then made permanent with a salt solution.
-The result, called the daguerreotype, was a single, highly detailed picture on a mirror-like
-plate. In 1839 the French government announced the invention, bought the rights, and gave the
-process freely to the world, granting pensions to Daguerre and to Niepce's son Isidore. Within a
-few years studios opened in many cities, and ordinary people could have their portraits made for
-the first time. The daguerreotype was later replaced by processes that could make many copies
-from one negative, but the work of Niepce and Daguerre opened the age of photography.
-''',
-27: '''
-Once upon a time a poor old woodcarver named Geppetto made a puppet from a piece of wood that
-could laugh and cry like a child. He named the puppet Pinocchio and loved him as a son. But the
-moment his legs were finished Pinocchio ran out of the door and into the street, and from that
-day on he was always in trouble. A wise talking cricket tried to warn him that boys who do not
-obey their parents come to a sad end, but Pinocchio did not want to listen. Geppetto sold his
-only coat to buy a spelling book so that Pinocchio could go to school, yet on the way the puppet
-sold the book for a ticket to a puppet show. There the showman Fire-eater first wanted to burn him
-as firewood and then, moved by his tears, gave him five gold coins for his father. On the road
-home Pinocchio met a lame fox and a blind cat, two tricksters who persuaded him to bury his coins
-in a magic field where they would grow into a tree of money. Instead he was robbed and hanged
-from an oak tree, and he was saved by a kind fairy with blue hair. When the fairy asked him about
-the coins, he told lie after lie, and with each lie his nose grew longer, until it was so long
-that he could not turn round in the room. The fairy forgave him, and he promised again and again
-to be good, but each time he broke his promise. His worst mistake was to follow a friend to the
-Land of Toys, where there were no schools and every day was a holiday. After months of idleness
-both boys grew donkey ears and tails and were sold as donkeys. Thrown into the sea, Pinocchio
-became a puppet again, only to be swallowed by an enormous shark. Inside the shark he found
-Geppetto, who had been swallowed while searching for him at sea. Pinocchio carried his father on
-his back and swam to the shore. From then on he worked hard every day to care for the old man,
-and he studied in the evenings. One morning he woke to find that he had become a real boy, and
-the wooden puppet lay in a corner of the room. The story was written by the Italian author Carlo
-Collodi and first appeared in parts in a children's magazine between 1881 and 1883.
-''',
-28: '''
-People of every age and culture have imagined a heaven, a place of perfect happiness beyond the
-troubles of this world. Some picture it as a garden with flowing rivers and fruit trees, some as
-a city of light, some as a peaceful rest where pain and sorrow are unknown. The details differ,
-but the hope behind them is much the same: to be free from fear, to be reunited with those we
-have lost, and to live in harmony with others. It is worth asking why this hope is so strong.
-Perhaps it is because we already catch small glimpses of such happiness in our daily lives. A
-mother watching her child sleep, a farmer seeing the first green shoots after rain, friends
-laughing together after a long day, a student who finally understands a hard problem: each of
-these moments gives a taste of a joy that seems larger than the moment itself. Wise people in
-many traditions have taught that heaven is not only a place to hope for but also a state of
-mind to work towards here and now. When we forgive instead of holding a grudge, when we share
-instead of grabbing, when we speak gently instead of harshly, the people around us feel a little
-of that peace. A home where family members respect and help one another can feel like heaven,
-while a palace full of quarrels can feel like the opposite. Happiness of this kind does not
-depend on wealth. It grows from gratitude for what we have, from honest work, from service to
-others and from a clear conscience. Nobody can prove in a laboratory what lies beyond this life,
-and each person is free to hold his or her own belief. But all of us can agree that kindness,
-patience and love make life on earth brighter. If each person added even a little of these
-qualities to the world every day, the happiness that people dream of might not seem so far away.
-''',
-29: '''
-Every summer holiday Meera went to stay with her grandmother in a small village at the foot of
-the hills. The bus stopped at the edge of the fields, and from there she walked along a dusty
-path lined with mango trees until she saw the blue door of the old house. Her grandmother was
-always waiting on the step, small and thin, with a white sari and a smile that made her eyes
-disappear into a hundred wrinkles. Inside, the house smelled of wood smoke, cardamom and fresh
-milk. Grandmother rose before the sun. She milked the cow, swept the yard, lit the clay stove and
-made thick rotis with butter and a spoon of jaggery for Meera's breakfast. Then the two of them
-went to the vegetable patch behind the house, where Grandmother taught her how to tell a ripe
-gourd from an unripe one and how to water the plants in the evening so that the sun would not
-burn the leaves. In the afternoons, when the heat made everyone sleepy, Grandmother told stories.
-Some were old tales of kings and clever animals, and some were about her own childhood, when
-there was no electricity in the village and girls walked two miles to school. Meera's favourite
-story was about the year of the great flood, when Grandmother, only twelve years old, carried her
-baby brother on her back to the temple on the hill. At night they slept on cots in the open
-courtyard, and Grandmother pointed out the stars and gave each one a name. One summer Meera
-noticed that her grandmother walked more slowly and needed a stick to climb the step. That year
-Meera did the milking and the sweeping herself, and in the afternoons she read stories aloud
-from her school books while Grandmother listened with her eyes closed. On the last evening
-Grandmother gave her a small brass box that had belonged to her own mother. Keep your stories in
-here, she said, and one day tell them to your grandchildren. Meera is grown up now, but the brass
-box still sits on her desk, full of notes and memories of the house with the blue door.
-''',
-30: '''
-Yosemite National Park lies in the Sierra Nevada mountains of California and covers about twelve
-hundred square miles of forests, meadows, rivers, lakes and granite peaks. Its most famous part,
-Yosemite Valley, was carved by rivers and then deepened and widened by great glaciers during the
-ice ages. The valley is only about seven miles long, but its walls rise almost straight up for
-thousands of feet. El Capitan, a huge block of granite at the western end, rises about three
-thousand feet above the valley floor and draws climbers from all over the world. At the eastern
-end stands Half Dome, whose sheer face looks as if one half of a round mountain had been sliced
-away. Yosemite Falls drops about 2,425 feet in three steps and is among the tallest waterfalls in
-North America; it is at its fullest in late spring, when the mountain snow melts. The Ahwahneechee
-people lived in the valley for a very long time before settlers arrived in the 1850s. Visitors
-soon began to worry that the valley would be spoiled, and in 1864, in the middle of the Civil War,
-President Abraham Lincoln signed a law granting Yosemite Valley and the Mariposa Grove of giant
-sequoias to the state of California to be protected for public use. It was the first time the
-national government had set aside scenic land for protection in this way. The naturalist John
-Muir, who explored the high country and wrote about it with great love, helped persuade Congress
-to create Yosemite National Park in 1890, and the valley and the grove were later added to it.
-The Mariposa Grove holds hundreds of giant sequoias, some of them thousands of years old and among
-the largest living things on earth. Higher up, Tuolumne Meadows offers wide grassy spaces, clear
-streams and quiet lakes, while Glacier Point gives a famous view over the valley and Half Dome.
-Black bears, mule deer and many kinds of birds live in the park. Yosemite was named a World
-Heritage Site in 1984, and today millions of people visit it every year. Visitors are asked to
-stay on trails, to store food away from bears and to leave every place as they found it.
-''',
-31: '''
-The Hubble Space Telescope is one of the most important scientific instruments ever built. It was
-carried into orbit by the space shuttle Discovery on April 24, 1990, and released into space the
-following day. It circles the Earth a little more than five hundred kilometres above the ground
-and completes one orbit about every ninety-five minutes. The telescope is named after Edwin
-Hubble, the American astronomer who showed in the 1920s that there are other galaxies beyond our
-own and that the universe is expanding. It was built by NASA with important help from the
-European Space Agency. Telescopes on the ground look through the air, which blurs and absorbs
-light. From above the atmosphere, Hubble can take much sharper pictures and can also see
-ultraviolet light that never reaches the ground. Its main mirror is 2.4 metres across. Soon
-after launch, however, engineers found that the mirror had been ground to a slightly wrong shape,
-and the first images were fuzzy. In December 1993 astronauts flew to the telescope and fitted
-corrective optics, much like a pair of glasses, and a new camera. The repair was a complete
-success. Hubble is the only telescope designed to be serviced by astronauts in space, and five
-shuttle missions between 1993 and 2009 repaired it, replaced its gyroscopes and batteries and
-installed new instruments. Over the years it has made well over a million observations. Its
-long look at a small dark patch of sky, known as the Hubble Deep Field, revealed thousands of
-galaxies too faint to see before. Its measurements of distant stars helped pin down the age of
-the universe at about 13.8 billion years and supported the discovery that the expansion of the
-universe is speeding up. It has photographed the birth of stars in clouds of gas and dust, the
-death of stars, the planets of our own solar system and comets striking Jupiter. Many of its
-pictures have become famous far beyond the world of science. Hubble is now working alongside
-newer instruments such as the James Webb Space Telescope, launched in 2021, and together they
-continue to show us the universe in ever greater detail.
-''',
-32: '''
-Respected chairperson, honourable guests, teachers and my dear friends. Today I would like to
-speak about parliamentary democracy and about one office that keeps it working: the office of the
-Speaker of the Lok Sabha. In a parliamentary democracy the people elect their representatives,
-the government is formed by the party or group that has the support of a majority in the lower
-house, and that government must answer to the house every day. The Lok Sabha, the House of the
-People, is where the nation's debates take place, where laws are passed and where ministers face
-questions. But a house of more than five hundred members, many of whom disagree strongly, needs
-someone to hold the debate together. Under Article 93 of the Constitution, the Lok Sabha chooses
-two of its own members as Speaker and Deputy Speaker. The Speaker presides over the sittings of
-the house, decides who may speak and for how long, and keeps order. When tempers rise, it is the
-Speaker who calls for calm, and when a member breaks the rules of the house, it is the Speaker
-who can ask that member to leave. The Speaker interprets the rules of procedure and rules on
-points of order, and those rulings guide the house for years to come. The Constitution also gives
-the Speaker some special duties. The Speaker decides whether a bill is a money bill, and that
-decision is final. The Speaker does not vote in the first instance but has a casting vote when
-the votes on a question are equal. When the two houses of Parliament meet in a joint sitting, the
-Speaker presides. Under the law against defection, the Speaker decides whether a member has lost
-the seat by leaving his or her party. The first Speaker of the Lok Sabha, G. V. Mavalankar, set
-an example of fairness that later Speakers have tried to follow. The office is powerful, but its
-strength lies in impartiality. A Speaker comes from a party, yet once in the chair must protect
-the rights of every member, especially the smallest groups in the opposition. Friends, democracy
-is not only the right to vote once in five years. It is the daily practice of debate, patience
-and respect for rules. Let us learn from the chair of the Speaker to listen to others, to argue
-with facts and to accept fair decisions. Thank you.
-''',
-33: '''
-Baseball in 1889 already looked much like the game played today, but many of its rules were
-still changing almost every season. The field was a square of four bases set ninety feet apart,
-and a game lasted nine innings, with nine players on each side. The batter tried to hit the ball
-into fair territory and run around the bases to score. Three outs ended a side's turn at bat. A
-batter was out if he struck out, if a fielder caught his batted ball in the air, or if a fielder
-holding the ball touched him or reached a base before he did when he was forced to run. A runner
-could steal a base at his own risk. In 1889 the major leagues settled on the rule that four balls
-give the batter a free walk to first base; only a few years earlier the number had been as high
-as seven or more. Three strikes meant an out, as they do now, but a foul ball did not yet count
-as a strike; that change came in the early 1900s. A batter hit by a pitched ball was allowed to
-take first base, a rule that the National League had adopted only two years before. The pitcher
-did not yet stand on a raised mound sixty feet and six inches away. Instead he threw from a flat
-box drawn on the ground, whose front line was fifty feet from home plate, and he had to keep
-within the box while he delivered the ball. Overhand pitching had been allowed only a few years
-earlier, and pitchers were now throwing faster and with more curve. Fielders wore small, thin
-gloves, if any at all, and many still caught the ball with their bare hands. The catcher had
-begun to wear a mask and a padded glove for protection. The umpire, usually only one for a whole
-game, stood behind the catcher or the pitcher and had to judge every play on the field by
-himself. Teams played long schedules in front of large crowds, and 1889 was the last season
-before a group of players broke away in 1890 to form a league of their own. Reading the old rules
-reminds us that a great game does not appear all at once, but grows through many small changes.
-''',
-34: '''
-When a film ends and the credits roll, most people stand up and leave, but those long lists of
-names tell the story of everyone who made the film possible. At the top come the producers, who
-find the money, hire the team and keep the whole project on schedule and within its budget. The
-director shapes the film as a work of art, guiding the actors and deciding how each scene will
-look and feel. The screenwriter writes the script, the plan of every scene and line of dialogue,
-and often rewrites it many times during production. The director of photography, also called the
-cinematographer, chooses the cameras, lenses and lighting and decides how each shot will be
-framed. The camera operator moves the camera, and the focus puller keeps the image sharp as
-actors move. The gaffer is the chief electrician who sets up the lights, and the key grip leads
-the crew that builds the rigs, tracks and cranes that hold and move the camera. Their assistants
-are traditionally called the best boy, whether they are men or women. The production designer
-creates the look of the world on screen, working with the art director, the set decorators, the
-carpenters and the painters. Costume designers, hairdressers and make-up artists shape the
-appearance of every character. The script supervisor keeps careful notes so that a glass of water
-or a torn sleeve stays the same from one shot to the next. On the sound side, the boom operator
-holds a microphone on a long pole just out of the frame. Later, in post-production, the editor
-chooses the best takes and joins them into scenes, setting the rhythm of the whole film. Sound
-editors and mixers blend voices, music and effects, and foley artists create everyday sounds such
-as footsteps or the rustle of clothes in a studio. The composer writes the music, and visual
-effects artists add anything that could not be filmed. The casting director finds the right
-actors, and stunt performers take on the dangerous scenes. Drivers, caterers, accountants and
-assistants keep the work running every day. So the next time the credits roll, stay for a minute
-and read a few names: behind every scene there are hundreds of skilled people.
-''',
-35: '''
-Making a film is a long journey from an idea to the images that appear on a screen, and it
-usually passes through five stages. The first stage is development. A story is chosen, perhaps
-from a novel, a true event or an original idea, and a writer turns it into a screenplay. The
-producer works out how much the film will cost and looks for the money to make it. The second
-stage is pre-production, a time of careful planning. The director and the producer hire the main
-crew and cast the actors. Locations are found and visited, sets are designed and built, costumes
-are made, and the director may draw a storyboard, a series of simple sketches that shows every
-shot in order. A shooting schedule is prepared so that all the scenes at one place are filmed
-together, even if they come at different points in the story. The third stage is production,
-when the cameras roll. Each day the crew sets up lights and cameras, the actors rehearse, and
-each shot is filmed several times. A board called the clapperboard is snapped in front of the
-camera at the start of each take, which helps the editor match the picture with the sound. For
-most of the twentieth century films were shot on rolls of film, called reels, running through
-the camera at twenty-four frames every second; a single reel held only about ten minutes of 35
-millimetre film. Today most films are recorded digitally, but many people still speak of the
-reel world of cinema. The fourth stage is post-production. The editor selects the best takes
-and arranges them into scenes, the sound team records and mixes voices, effects and music, and
-visual effects are added. Colour is adjusted so that every scene has the right mood. The final
-stage is distribution, when the finished film is sold, advertised and shown in cinemas, on
-television or on streaming services. At every stage hundreds of decisions are made by many
-people working together. A film that seems effortless on the screen is in fact the result of
-months or years of planning, teamwork and patience.
-''',
-36: '''
-14 Park Road, Lucknow. 5 March. Dear Rohan, I hope this letter finds you and everyone at home well.
-It has been a long time since I last wrote, and I have a lot of news to share. Our school held its
-annual sports day last Saturday. I took part in the relay race and the long jump. Our team came
-second in the relay, only half a second behind the winners, and I won a bronze medal in the long
-jump. The best part of the day was the tug of war between the teachers and the senior students;
-the teachers won, and everyone laughed and cheered. Next month our final examinations begin, so I
-am studying hard these days. I have made a timetable and I try to revise two subjects every
-evening. Mathematics is still my favourite subject, but I find history difficult because there
-are so many dates to remember. If you have any tips for learning dates, please share them with me.
-During the summer holidays my family is planning a trip to Shimla. Father says we will travel by
-the toy train from Kalka, which climbs slowly through the hills and passes through many tunnels.
-Why don't you ask your parents if you can join us for a few days? It would be wonderful to spend
-the holidays together as we did two years ago. Please give my regards to your mother and father
-and my love to your little sister. Write back soon and tell me all about your new school. Your
-loving friend, Aman.
-''',
-37: '''
-Notice. Greenfield Public School. Date: 10 July. Inter-house debate competition. All students of
-classes eight to twelve are informed that an inter-house debate competition will be held in the
-school auditorium on Friday, 25 July, from ten in the morning. The topic of the debate is: Mobile
-phones do more harm than good to students. Each house may send two speakers, one to speak for the
-motion and one against it. Each speaker will get four minutes to speak and one minute to answer
-questions from the judges. Speeches must be in English and must not be read from paper, though
-speakers may use small cue cards. Students who wish to take part should give their names to their
-house captains by Tuesday, 15 July. The house captains will then hand over the final list of
-speakers to the undersigned. A practice session will be held in the library on Thursday, 17 July,
-after school hours. The judges will award marks for content, expression, confidence and
-timekeeping. Prizes will be given to the best speaker, the best team and the best speaker among
-the junior students. All other students are invited to attend and support their houses. Students
-are requested to reach the auditorium by a quarter to ten and to keep silence during the
-speeches. For any further information, please contact the undersigned in the staff room during
-the lunch break. Neha Sharma, Secretary, Literary Club.
-''',
-38: '''
-The Value of Time. Time is the one treasure that every person receives in equal measure. The
-richest man in the world and the poorest farmer both have exactly twenty-four hours in a day, and
-neither can buy one minute more. This is why time is often called more valuable than money. Money
-that is lost can be earned again, but a moment that has passed never comes back. Successful people
-in every field share one habit: they use their time well. A student who studies a little every
-day finds the examinations far easier than one who leaves everything to the last week. A farmer
-who sows his seeds at the right time reaps a good harvest, while one who delays may lose the whole
-crop. Even in sports, a fraction of a second can decide who wins a gold medal. Using time well does
-not mean working all the time. It means deciding what matters most and giving it our best hours.
-A simple daily plan helps. We can list our tasks in the morning, do the most important ones first
-and avoid distractions such as endless scrolling on the phone. Rest, play and time with family are
-also good uses of time, because they keep us healthy and happy. Wasting time, on the other hand,
-slowly wastes our life. Small delays add up: ten minutes lost each day become more than sixty hours
-in a year. Punctuality is another side of respecting time. When we arrive late, we waste not only
-our own time but also that of the people waiting for us. In short, time is a gift that we must use
-with care. If we value each hour, we will find that our lives become fuller, calmer and more
-successful.
-''',
-39: '''
-City Library Opens New Reading Hall for Children. Pune, 12 August. The City Central Library opened
-a new reading hall for children on Saturday, giving young readers a bright and comfortable place of
-their own. The hall was opened by the district collector in the presence of teachers, parents and
-more than two hundred schoolchildren. The new hall has space for eighty readers and holds about
-twelve thousand books in English, Hindi and Marathi, including picture books, stories, comics,
-science books and encyclopaedias. Low shelves, colourful cushions and a small stage for storytelling
-have been provided. The library has also set up ten computers with educational games and a section
-of books in large print and Braille for children with weak eyesight. Speaking at the opening, the
-collector said that reading habits formed in childhood last for a lifetime and urged parents to
-bring their children to the library at least once a week. The chief librarian said that membership
-for children up to the age of fourteen would be free for the first year. Storytelling sessions will
-be held every Sunday morning, and a summer reading challenge will give certificates to children who
-read twenty books during the holidays. Several children read out short poems at the function, and a
-puppet show based on a folk tale was staged. The hall will be open from nine in the morning to seven
-in the evening on all days except public holidays. Parents welcomed the move and said that such
-spaces were badly needed in the city.
-''',
-40: '''
-The Honest Woodcutter. Long ago, in a village beside a thick forest, there lived a poor woodcutter
-named Ramu. Every morning he took his old iron axe and went into the forest to cut wood, which he
-sold in the market to feed his family. One day he was cutting a branch of a tree that leaned over a
-deep river. His hands were tired and wet with sweat, and the axe slipped from his grip and fell into
-the water with a splash. Ramu sat down on the bank and began to weep, for the axe was the only tool
-he had. Suddenly the water began to shine, and a kind spirit of the river rose from it. Why are you
-crying, she asked. Ramu told her what had happened. The spirit dived into the river and came up with
-an axe of shining gold. Is this your axe, she asked. No, said Ramu, mine is not so fine. She dived
-again and brought up an axe of silver. That is not mine either, said Ramu. The third time she brought
-up his old iron axe, and Ramu smiled with joy. Yes, that is mine, he said, and thanked her. The
-spirit was so pleased with his honesty that she gave him all three axes. Ramu went home and told the
-story to his neighbours. One greedy neighbour decided to try the same trick. He went to the river
-and threw his axe into the water on purpose, then sat down and pretended to cry. The spirit appeared
-and brought up a golden axe. Yes, yes, that is mine, shouted the greedy man. The spirit frowned at
-his lie and sank back into the river, taking the golden axe with her, and the man never got his own
-axe back either. The lesson of the story is simple: honesty is the best policy.
-''',
-}
+# One plain ASCII file per lesson, data/lessons/en/NN.txt. Line breaks and runs
+# of blanks in it are free: the lines are joined with single spaces.
+EN_PROSE_DIR = REPO / 'data' / 'lessons' / 'en'
+EN_PROSE_NUMBERS = range(12, 41)
+
+
+class LessonError(ValueError):
+    """A lesson source that cannot become a lesson as it stands."""
+
+
+def english_prose():
+    """Reads the prose lessons, one source file each, and returns them as one
+    paragraph apiece. A text is used whole: it is never repeated to make up
+    the length, nor cut short, so every file must already hold MIN_BYTES."""
+    lessons, problems = {}, []
+    for number in EN_PROSE_NUMBERS:
+        path = EN_PROSE_DIR / f'{number:02d}.txt'
+        shown = path.relative_to(REPO) if path.is_relative_to(REPO) else path
+        try:
+            raw = path.read_bytes()
+        except OSError as err:
+            problems.append(f'{shown}: cannot read it ({err.strerror})')
+            continue
+        bad = [(raw.count(b'\n', 0, i) + 1, byte) for i, byte in enumerate(raw)
+               if byte > 0x7E or (byte < 0x20 and byte not in b'\t\n\r')]
+        if bad:
+            line, byte = bad[0]
+            problems.append(f'{shown}: byte 0x{byte:02x} on line {line} is not printable ASCII'
+                            f' ({len(bad)} such bytes in the file)')
+            continue
+        text = ' '.join(raw.decode('ascii').split())
+        if len(text) < MIN_BYTES:
+            problems.append(f'{shown}: only {len(text)} bytes once joined into one paragraph,'
+                            f' at least {MIN_BYTES} needed (prose is not repeated to fill up)')
+        elif len(text) > MAX_BYTES:
+            problems.append(f'{shown}: {len(text)} bytes once joined, more than {MAX_BYTES}')
+        elif not re.search(r'[.?!][\'")]*$', text):
+            problems.append(f'{shown}: does not end at the end of a sentence')
+        else:
+            lessons[number] = text
+    if problems:
+        raise LessonError('English prose sources:\n  ' + '\n  '.join(problems))
+    return lessons
 
 
 # ---------------------------------------------------------------------------
@@ -1361,7 +728,7 @@ HN_SYLLABLES = {
                         'cn nc xc cx nx vc vcn'),
     # Shift with the home row: ै थ भ ष श्र ज्ञ स् रू ळ क् and the danda
     10: (HN_HOME + HN_HOME_SHIFT, 'gS dS lS jS ;S Fk Fkk Fkh Fks Hk Hkk Hkh Hks "k "kk "kh Jh Jk Kk '
-                                  ': LFk Ld Ll LFkk Lgk Dk Dkk Gk gSA FkkA FkhA dSlk'),
+                                  ': LFk Ld Ll LFkk Lgk D; D;k Gk gSA FkkA FkhA dSlk'),
     # Shift with the upper row: फ ॅ and the half forms म् त् ज् ल् न् प् व् च् क्ष् द्व द्य
     12: (HN_UPPER + HN_UPPER_SHIFT + HN_HOME, 'Q Qk Qh Qs Qq Qw Rr Tt Yy Uu Ii Pp Ee {k {kk {kh }k }h |k |q '
                                              'O; I; U; R; E; dkW pkW rkW ikW Rrk Ttk Yyk Uuk Iik Ppk Eek'),
@@ -1902,12 +1269,9 @@ def lesson_path(prefix, number):
 
 
 def english_lessons():
-    lessons = {}
-    for number, pieces in english_drills().items():
-        lessons[number] = pieces
-    for number, text in EN_PROSE.items():
-        lessons[number] = sentences(text)
-    return {n: ' '.join(fill(p)).encode('ascii') for n, p in lessons.items()}
+    lessons = {n: ' '.join(fill(p)) for n, p in english_drills().items()}
+    lessons.update(english_prose())
+    return {n: text.encode('ascii') for n, text in lessons.items()}
 
 
 def hindi_lessons():
@@ -1932,7 +1296,7 @@ def check_lesson(name, data, english):
     if english and any(b > 0x7E for b in data):
         problems.append('bytes outside ASCII')
     if problems:
-        raise ValueError(f'{name}: ' + ', '.join(problems))
+        raise LessonError(f'{name}: ' + ', '.join(problems))
 
 
 def build():
@@ -1969,7 +1333,11 @@ def main(argv=None):
                         help='print the first N words of every Hindi lesson, both ways (needs --check)')
     args = parser.parse_args(argv)
 
-    files = build()
+    try:
+        files = build()
+    except LessonError as err:
+        print(f'make_lessons.py: {err}', file=sys.stderr)
+        return 1
     for rel, data in files.items():
         target = args.out / rel
         target.parent.mkdir(parents=True, exist_ok=True)
