@@ -3,13 +3,11 @@
 #include "access/Form6.h"
 #include "access/PasswordDialogs.h"
 #include "access/SettingsStore.h"
-#include "app/Cp1252.h"
 #include "app/Form4.h"
 #include "app/SoundFolder.h"
 #include "app/Installation.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
-#include "app/Rtf.h"
 #include "app/TextNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -25,15 +23,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextCursor>
 
 namespace kw {

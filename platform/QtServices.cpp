@@ -92,9 +92,6 @@ QDateTime QtServices::now() const
     return QDateTime::currentDateTime();
 }
 
-} // namespace kw
-
-namespace kw {
 
 std::unique_ptr<QPrinter> QtServices::choosePrinter(QWidget *owner)
 {

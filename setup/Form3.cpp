@@ -327,9 +327,6 @@ void Form3::startTest()
     deleteLater();
 }
 
-} // namespace kw
-
-namespace kw {
 
 void Form3::refreshResultList()
 {
@@ -395,9 +392,6 @@ void Form3::printSelectedResult()
     }
 }
 
-} // namespace kw
-
-namespace kw {
 
 void Form3::chooseOtherText()
 {
