@@ -1,0 +1,278 @@
+// The Hindi font the build makes (tools/make_font.py). Hindi text is held as
+// the byte codes of the legacy Devanagari font, in code page 1252 characters,
+// so the font must draw every code the lessons use at its cp1252 code point
+// (and at its Latin-1 one, which differs for 0x80-0x9F), its marks without
+// width, and a box for the codes the legacy font leaves empty: no other font
+// may fill in for them. Qt must also apply the font's own rules, which join
+// codes into letters and place the signs.
+#include "app/Cp1252.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString fontFile = QStringLiteral(KW_IMAGE_DIR "/Tavik/Files/TavikDevanagari.ttf");
+const QString family = u"Tavik Devanagari"_s;
+constexpr int pixels = 100;
+
+// Codes drawn with no width over or under the glyph before them: signs above
+// and below, nukta, anusvara, candrabindu, virama, the rakars and the rephs.
+const QByteArray zeroWidth = QByteArrayLiteral("+SW`aqswz~Z\xa1\xa2\xaa\xb1\x9b\xf5");
+
+// Codes the legacy font draws nothing for, and three whose shapes stand for
+// no known character.
+const QByteArray boxed = QByteArrayLiteral(
+    "\x80\x81\x8d\x8e\x8f\x95\x9a\x9c\x9d\x9e\xa4\xa6\xa7\xac\xad\xaf\xb0\xb2\xb5\xb9"
+    "\xc2\xd0\xd5\xd7\xda\xf2\xfa\xfb\xfc\xfd\xfe\xff");
+
+// Every byte of the shipped Hindi lessons: those kept in the source image and
+// those the build converts into the built one.
+QSet<uchar> lessonBytes()
+{
+    QSet<uchar> bytes;
+    for (const QString &root : {QStringLiteral(KW_SOURCE_DIR "/data/image"), QStringLiteral(KW_IMAGE_DIR)}) {
+        QDirIterator it(root, {u"HND*.txt"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                for (char c : f.readAll())
+                    bytes.insert(uchar(c));
+        }
+    }
+    return bytes;
+}
+
+// The code points a text box may hold for a byte.
+QList<QChar> codePoints(uchar byte)
+{
+    return {QChar(char16_t(byte)), kw::cp1252::toChar(byte)};
+}
+
+quint32 glyphOf(const QRawFont &font, QChar ch)
+{
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString(ch));
+    return glyphs.size() == 1 ? glyphs.first() : 0;
+}
+
+QString hex(uchar byte)
+{
+    return u"0x%1"_s.arg(byte, 2, 16, QLatin1Char('0'));
+}
+
+// Legacy text (bytes) laid out by Qt in the font: glyphs and pen positions,
+// and the width of the line.
+QList<QGlyphRun> layOut(const QByteArray &bytes, qreal *width = nullptr)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QTextLayout layout(kw::cp1252::decode(bytes), font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (width)
+        *width = line.naturalTextWidth();
+    return layout.glyphRuns();
+}
+
+qreal layOutWidth(const QByteArray &bytes)
+{
+    qreal width = 0;
+    layOut(bytes, &width);
+    return width;
+}
+
+QList<quint32> shapedGlyphs(const QByteArray &bytes)
+{
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layOut(bytes))
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+} // namespace
+
+class TestLegacyFont : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyLessonCodeHasItsOwnGlyph();
+    void codesWhereCp1252DiffersDrawAtBoth();
+    void marksHaveNoWidth_data();
+    void marksHaveNoWidth();
+    void lessonCodesBesideMarksHaveWidth();
+    void emptyCodesDrawTheBox();
+    void codesJoinIntoOneLetter_data();
+    void codesJoinIntoOneLetter();
+    void shortIFitsItsCluster();
+    void rephJoinsTheShortI();
+    void uSignSitsUnderItsLetter();
+
+private:
+    QRawFont raw;
+    quint32 box = 0;
+};
+
+void TestLegacyFont::initTestCase()
+{
+    QVERIFY2(QFile::exists(fontFile), qPrintable(fontFile + u" is missing: build the target kw_font"_s));
+    const int id = QFontDatabase::addApplicationFont(fontFile);
+    QVERIFY(id >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{family});
+    raw.loadFromFile(fontFile, pixels, QFont::PreferDefaultHinting);
+    QVERIFY(raw.isValid());
+    box = glyphOf(raw, QChar(0xFF));
+    QVERIFY(box != 0);
+}
+
+void TestLegacyFont::everyLessonCodeHasItsOwnGlyph()
+{
+    const QSet<uchar> bytes = lessonBytes();
+    QVERIFY(bytes.contains('k') && bytes.contains(' ')); // the lessons were found
+    for (uchar byte : bytes) {
+        const QList<QChar> points = codePoints(byte);
+        for (QChar ch : points) {
+            QVERIFY2(raw.supportsCharacter(ch), qPrintable(hex(byte)));
+            const quint32 glyph = glyphOf(raw, ch);
+            QVERIFY2(glyph != 0 && glyph != box, qPrintable(hex(byte)));
+        }
+        QVERIFY2(glyphOf(raw, points[0]) == glyphOf(raw, points[1]), qPrintable(hex(byte)));
+    }
+}
+
+// 0x80-0x9F: a text box holds code page 1252's characters (0x8B is U+2039),
+// text from elsewhere may hold the Latin-1 ones; the same glyph for both.
+void TestLegacyFont::codesWhereCp1252DiffersDrawAtBoth()
+{
+    for (int byte = 0x80; byte < 0xA0; ++byte) {
+        if (boxed.contains(char(byte)))
+            continue;
+        const QList<QChar> points = codePoints(uchar(byte));
+        const quint32 glyph = glyphOf(raw, points[1]);
+        QVERIFY2(glyph != 0 && glyph != box, qPrintable(hex(uchar(byte))));
+        QVERIFY2(glyphOf(raw, points[0]) == glyph, qPrintable(hex(uchar(byte))));
+    }
+}
+
+void TestLegacyFont::marksHaveNoWidth_data()
+{
+    QTest::addColumn<uchar>("byte");
+    for (char c : zeroWidth)
+        QTest::newRow(qPrintable(hex(uchar(c)))) << uchar(c);
+}
+
+void TestLegacyFont::marksHaveNoWidth()
+{
+    QFETCH(uchar, byte);
+    for (QChar ch : codePoints(byte)) {
+        const quint32 glyph = glyphOf(raw, ch);
+        QVERIFY(glyph != 0 && glyph != box);
+        QCOMPARE(raw.advancesForGlyphIndexes({glyph}).first().x(), 0.0);
+        QVERIFY(!raw.pathForGlyph(glyph).isEmpty());
+    }
+}
+
+// Laid out as Qt lays out text: a shaper takes the width of a glyph the font
+// classes as a mark, so a spacing code must not be one (Noto's visarga is).
+void TestLegacyFont::lessonCodesBesideMarksHaveWidth()
+{
+    for (uchar byte : lessonBytes())
+        if (!zeroWidth.contains(char(byte)))
+            QVERIFY2(layOutWidth(QByteArray(1, char(byte))) > pixels / 10, qPrintable(hex(byte)));
+}
+
+void TestLegacyFont::emptyCodesDrawTheBox()
+{
+    for (char c : boxed)
+        for (QChar ch : codePoints(uchar(c)))
+            QVERIFY2(glyphOf(raw, ch) == box, qPrintable(hex(uchar(c))));
+    // A hollow rectangle: ink along the edge, none in the middle.
+    const QPainterPath path = raw.pathForGlyph(box);
+    const QRectF bounds = path.boundingRect();
+    QVERIFY(bounds.width() > pixels / 5 && bounds.height() > pixels / 3);
+    QVERIFY(!path.contains(bounds.center()));
+    QVERIFY(path.contains(QPointF(bounds.left() + 2, bounds.center().y())));
+    QVERIFY(raw.advancesForGlyphIndexes({box}).first().x() > bounds.width());
+}
+
+void TestLegacyFont::codesJoinIntoOneLetter_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::newRow("half KHA + aa = KHA") << QByteArray("[k");
+    QTest::newRow("half SHA + aa = SHA") << QByteArray("'k");
+    QTest::newRow("A + aa + e = O") << QByteArray("vks");
+    QTest::newRow("half KA + rakar = KRA") << QByteArray("Dz");
+    QTest::newRow("PA + rakar = PRA") << QByteArray("iz");
+    QTest::newRow("TTA + caret rakar = TTRA") << QByteArray("V\xaa");
+    QTest::newRow("TTA + ya-phala = TTYA") << QByteArray("V\xd3");
+    QTest::newRow("JA + nukta = ZA") << QByteArray("t+");
+}
+
+// Codes that together stand for one letter come out as one glyph, unlike the
+// glyphs of the codes one by one.
+void TestLegacyFont::codesJoinIntoOneLetter()
+{
+    QFETCH(QByteArray, codes);
+    const QList<quint32> glyphs = shapedGlyphs(codes);
+    QCOMPARE(glyphs.size(), 1);
+    for (char c : codes)
+        QVERIFY(glyphs.first() != glyphOf(raw, kw::cp1252::toChar(uchar(c))));
+}
+
+// The hook of the short i reaches over the whole cluster that follows it, so
+// a wide cluster takes another (wider) short-i glyph than KA does.
+void TestLegacyFont::shortIFitsItsCluster()
+{
+    const QList<quint32> ki = shapedGlyphs("fd");       // कि
+    const QList<quint32> sthi = shapedGlyphs("fLFk");   // स्थि
+    QCOMPARE(ki.size(), 2);
+    QVERIFY(!sthi.isEmpty());
+    QVERIFY(ki.first() != sthi.first());
+}
+
+// A reph typed after a syllable with the short i sits on the short i's hook:
+// र्ति is drawn with another short-i glyph than ति, and the reph's own glyph
+// goes (Noto leaves a zero-width placeholder in its place).
+void TestLegacyFont::rephJoinsTheShortI()
+{
+    const QList<quint32> ti = shapedGlyphs("fr");
+    const QList<quint32> rti = shapedGlyphs("frZ");
+    QCOMPARE(ti.size(), 2);
+    QVERIFY(!rti.isEmpty());
+    QVERIFY(rti.first() != ti.first());
+    QVERIFY(!rti.contains(glyphOf(raw, u'Z')));
+}
+
+// The u sign has no width and would sit at the end of its letter; the font
+// moves it under the letter's stem, which lies elsewhere for DDA than for KA.
+void TestLegacyFont::uSignSitsUnderItsLetter()
+{
+    const quint32 u = glyphOf(raw, u'q');
+    QList<qreal> offsets;
+    for (const QByteArray &codes : {QByteArray("Mq"), QByteArray("dq")}) {
+        const QList<QGlyphRun> runs = layOut(codes);
+        QCOMPARE(runs.size(), 1);
+        const QList<quint32> glyphs = runs.first().glyphIndexes();
+        const QList<QPointF> positions = runs.first().positions();
+        QCOMPARE(glyphs.size(), 2);
+        QCOMPARE(glyphs[1], u);
+        const qreal letterEnd = positions[0].x() + raw.advancesForGlyphIndexes({glyphs[0]}).first().x();
+        offsets << positions[1].x() - letterEnd;
+    }
+    QVERIFY(qAbs(offsets[0]) > 1 || qAbs(offsets[1]) > 1);
+    QVERIFY(qAbs(offsets[0] - offsets[1]) > 1);
+}
+
+QTEST_MAIN(TestLegacyFont)
+#include "tst_legacyfont.moc"
