@@ -2,6 +2,7 @@
 //   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR
 // Drives the real screens over a scratch installation, like the screen tests.
 #include "app/DriveMap.h"
+#include "access/Form6.h"
 #include "app/Form4.h"
 #include "results/Form2.h"
 #include "setup/Form3.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
             save(form1, folder, QStringLiteral("welcome"));
             form1.openNameEntry(QStringLiteral("H"));
             save(form1, folder, QStringLiteral("name-entry"));
+            form1.nameEntry()->back();
             form1.aboutCommand();
             if (QWidget *about = form1.aboutScreen()) {
                 save(*about, folder, QStringLiteral("about"));
@@ -50,6 +52,14 @@ int main(int argc, char **argv)
         }
         form1.showSetupScreen(QStringLiteral("E"));
         save(form1, folder, QStringLiteral("setup") + suffix);
+        if (!paper) {
+            // A Hindi test mid-way: finished words, a wrong one, the current word.
+            f.startLesson(QStringLiteral("H"), 16, 1);
+            const QString source = f.form1().checker().source();
+            const QStringList words = source.split(u' ');
+            f.type(words.mid(0, 3).join(u' ') + QStringLiteral(" dey ") + words.value(4) + u' ');
+            save(form1, folder, QStringLiteral("typing-hindi"));
+        }
         f.startLesson(QStringLiteral("E"), 11, 1);
         f.type(QStringLiteral("Abraham Lincon was born on "));
         save(form1, folder, QStringLiteral("typing") + suffix);
