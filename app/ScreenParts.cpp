@@ -61,4 +61,16 @@ void paintPanel(QPainter &painter, const QRect &rect)
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+
+void paintProgramMark(QPainter &painter, const QRect &rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(250, 252, 255));
+    painter.setPen(QPen(QColor(30, 60, 110), 2));
+    painter.drawRoundedRect(rect, 5, 5);
+    painter.drawText(rect, Qt::AlignCenter, QStringLiteral("K"));
+    painter.restore();
+}
+
 } // namespace kw

@@ -28,5 +28,7 @@ void installEnterKey(QWidget *scope, const std::function<void()> &defaultAction)
 
 // The calm gradient with a thin frame behind the welcome panel and overlays.
 void paintPanel(QPainter &painter, const QRect &rect);
+// The program's mark, a key cap, beside the result screens' headings.
+void paintProgramMark(QPainter &painter, const QRect &rect);
 
 } // namespace kw

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/PictureButton.h"
+#include "app/ScreenParts.h"
 #include "platform/RichText.h"
 #include "app/TextNumbers.h"
 #include "platform/Twips.h"
@@ -109,13 +110,7 @@ void Form2::paintEvent(QPaintEvent *)
     p.fillRect(rect(), sheetColour);
     p.setPen(QColor(150, 180, 130));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    // The program's mark beside the heading: a key cap.
-    const QRect key(twips(360), twips(240), twips(500), twips(450));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(250, 252, 255));
-    p.setPen(QPen(QColor(30, 60, 110), 2));
-    p.drawRoundedRect(key, 5, 5);
-    p.drawText(key, Qt::AlignCenter, QStringLiteral("K"));
+    paintProgramMark(p, twipsRect(360, 240, 500, 450));
 }
 
 bool Form2::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/PictureButton.h"
+#include "app/ScreenParts.h"
 #include "app/Rtf.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace kw {
@@ -60,6 +62,7 @@ bool Form5::showRecord(const QString &localPath)
         return false;
     }
     fillTextDocument(*RichTextBox1->document(), doc);
+    RichTextBox1->moveCursor(QTextCursor::Start); // the record is read from its top
     show();
     raise();
     Command2->setFocus();
@@ -79,6 +82,7 @@ void Form5::paintEvent(QPaintEvent *)
     p.fillRect(rect(), QColor(236, 255, 217));
     p.setPen(QColor(150, 180, 130));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    paintProgramMark(p, twipsRect(360, 285, 500, 450));
 }
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)

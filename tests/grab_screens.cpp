@@ -5,12 +5,14 @@
 #include "access/Form6.h"
 #include "app/Form4.h"
 #include "results/Form2.h"
+#include "results/Form5.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 using namespace kw;
 using namespace kw::test;
@@ -59,6 +61,19 @@ int main(int argc, char **argv)
             const QStringList words = source.split(u' ');
             f.type(words.mid(0, 3).join(u' ') + QStringLiteral(" dey ") + words.value(4) + u' ');
             save(form1, folder, QStringLiteral("typing-hindi"));
+            for (int tick = 0; tick < 60; ++tick)
+                form1.countdownTick();
+            form1.housekeepingTick();
+            save(form1, folder, QStringLiteral("result-hindi"));
+            form1.resultScreen()->closeResultScreen();
+            QApplication::processEvents();
+            form1.showSetupScreen(QStringLiteral("H"));
+            Form3 *form3 = form1.setupScreen();
+            form3->findChild<QListWidget *>(QStringLiteral("File1"))->setCurrentRow(0);
+            form3->viewSelectedResult();
+            save(form1, folder, QStringLiteral("viewer-hindi"));
+            form1.viewer()->closeViewer();
+            QApplication::processEvents();
         }
         f.startLesson(QStringLiteral("E"), 11, 1);
         f.type(QStringLiteral("Abraham Lincon was born on "));
