@@ -18,9 +18,11 @@ namespace {
 
 constexpr qsizetype minimumLessonBytes = 7 * 1024;
 
+// The image as the build makes it: the Hindi prose lessons are converted
+// from their Unicode sources into it, so the source tree does not hold them.
 QString imagePath(const QString &relative)
 {
-    return QStringLiteral(KW_SOURCE_DIR "/data/image/") + relative;
+    return QStringLiteral(KW_IMAGE_DIR "/") + relative;
 }
 
 // Codes the legacy font draws nothing for (and DEL): a Hindi lesson holding
