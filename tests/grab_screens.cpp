@@ -10,6 +10,7 @@
 #include "support/ScreenFixture.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -46,6 +47,14 @@ int main(int argc, char **argv)
             form1.openNameEntry(QStringLiteral("H"));
             save(form1, folder, QStringLiteral("name-entry"));
             form1.nameEntry()->back();
+            for (const auto &[command, name] : {std::pair{&Form1::paperModeCommand, "Form7"},
+                                                std::pair{&Form1::changePasswordCommand, "Form8"}}) {
+                (form1.*command)();
+                if (auto *dialog = form1.findChild<QDialog *>(QString::fromLatin1(name))) {
+                    save(*dialog, folder, QString::fromLatin1(name).toLower());
+                    dialog->close();
+                }
+            }
             form1.aboutCommand();
             if (QWidget *about = form1.aboutScreen()) {
                 save(*about, folder, QStringLiteral("about"));
