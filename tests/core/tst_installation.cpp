@@ -438,7 +438,9 @@ void TestInstallation::layOutOfTheRealImage()
         expected << paths::soundFolder + QLatin1StringView(sound);
     expected << paths::paperModeFlagFile << paths::passwordFile
              << paths::programFolder + QStringLiteral("\\firstname.rtf")
-             << paths::programFolder + QStringLiteral("\\lastname.rtf");
+             << paths::programFolder + QStringLiteral("\\lastname.rtf")
+             << paths::userGuide << paths::fontsFolder + QStringLiteral("\\TavikDevanagari.ttf")
+             << paths::fontsFolder + QStringLiteral("\\OFL.txt");
 
     // Missing files by folder, so a whole missing folder reads as one line.
     QMap<QString, QStringList> missing;
