@@ -489,6 +489,18 @@ void Form1::centreFrame()
     Frame1->move(left, top);
 }
 
+template <typename Screen>
+Screen *Form1::overlay(QPointer<Screen> &screen)
+{
+    // Made hidden when first asked for, and again after it was closed.
+    if (!screen) {
+        screen = new Screen(*this, centralWidget());
+        screen->hide();
+        placeOverlays();
+    }
+    return screen;
+}
+
 void Form1::placeOverlays()
 {
     // The overlays are children of this window laid exactly over the welcome
@@ -510,42 +522,22 @@ void Form1::resizeEvent(QResizeEvent *event)
 
 Form3 *Form1::setupScreen()
 {
-    if (!m_form3) {
-        m_form3 = new Form3(*this, centralWidget());
-        m_form3->hide();
-        placeOverlays();
-    }
-    return m_form3;
+    return overlay(m_form3);
 }
 
 Form2 *Form1::resultScreen()
 {
-    if (!m_form2) {
-        m_form2 = new Form2(*this, centralWidget());
-        m_form2->hide();
-        placeOverlays();
-    }
-    return m_form2;
+    return overlay(m_form2);
 }
 
 Form5 *Form1::viewer()
 {
-    if (!m_form5) {
-        m_form5 = new Form5(*this, centralWidget());
-        m_form5->hide();
-        placeOverlays();
-    }
-    return m_form5;
+    return overlay(m_form5);
 }
 
 Form6 *Form1::nameEntry()
 {
-    if (!m_form6) {
-        m_form6 = new Form6(*this, centralWidget());
-        m_form6->hide();
-        placeOverlays();
-    }
-    return m_form6;
+    return overlay(m_form6);
 }
 
 void Form1::setPaperMode(bool on)

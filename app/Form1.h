@@ -111,6 +111,8 @@ private:
     void buildTypingArea();
     void centreFrame();
     void placeOverlays();
+    template <typename Screen>
+    Screen *overlay(QPointer<Screen> &screen);
     void startWatch();
     void stopClock();
     void timeOver();
