@@ -994,27 +994,27 @@ void Form1::clearTypingArea()
     rtt2->hide();
 }
 
-void Form1::showBannerInWords()
+void Form1::layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLeft, const QString &unit,
+                         const QString &value)
 {
     // Left edges and widths in the welcome panel's units of 15 twips, one pixel each.
     const int top = twips(5300), height = twips(420);
-    Label7->setGeometry(99, top, 353 - 99, height);
-    Label13->setGeometry(353, top, 31, height);
-    Label8->setGeometry(389, top, twips(10380) - 389, height);
-    Label8->setText(QStringLiteral("Words Per Minute."));
-    m_run.bannerValue = m_run.netWpm;
+    Label7->setGeometry(textLeft, top, valueLeft - textLeft, height);
+    Label13->setGeometry(valueLeft, top, valueWidth, height);
+    Label8->setGeometry(unitLeft, top, twips(10380) - unitLeft, height);
+    Label8->setText(unit);
+    m_run.bannerValue = value;
     Label13->setText(m_run.bannerValue);
+}
+
+void Form1::showBannerInWords()
+{
+    layOutBanner(99, 353, 31, 389, QStringLiteral("Words Per Minute."), m_run.netWpm);
 }
 
 void Form1::showBannerInKeystrokes()
 {
-    const int top = twips(5300), height = twips(420);
-    Label7->setGeometry(65, top, 319 - 65, height);
-    Label13->setGeometry(319, top, 45, height);
-    Label8->setGeometry(370, top, twips(10380) - 370, height);
-    Label8->setText(QStringLiteral("Keystrokes Per Minute."));
-    m_run.bannerValue = m_run.netKpm;
-    Label13->setText(m_run.bannerValue);
+    layOutBanner(65, 319, 45, 370, QStringLiteral("Keystrokes Per Minute."), m_run.netKpm);
 }
 
 void Form1::housekeepingTick()

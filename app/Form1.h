@@ -117,6 +117,8 @@ private:
     void stopClock();
     void timeOver();
     void clearTypingArea();
+    void layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLeft, const QString &unit,
+                      const QString &value);
     void showClock();
     void setFeedbackLine(bool wrong);
     void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);

@@ -1,6 +1,7 @@
 // A saved result: its file name, its text and the formatting of that text.
 #include "app/Cp1252.h"
 #include "app/Rtf.h"
+#include "support/RtfPrinting.h"
 #include "results/ResultRecord.h"
 
 #include <QTest>
@@ -14,25 +15,6 @@ using rtf::Document;
 using rtf::Run;
 
 Q_DECLARE_METATYPE(kw::Language)
-Q_DECLARE_METATYPE(kw::rtf::Document)
-
-namespace kw::rtf {
-// Lets QCOMPARE show both documents when they differ.
-char *toString(const Document &doc)
-{
-    QString shown;
-    for (const Run &run : doc.runs) {
-        QString text = run.text;
-        text.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s).replace(u'\t', u"\\t"_s);
-        shown += u"[%1 %2%3%4] \"%5\" "_s.arg(run.format.font)
-                     .arg(run.format.pointSize)
-                     .arg(run.format.bold ? u" bold"_s : QString())
-                     .arg(run.format.underline ? u" underline"_s : QString())
-                     .arg(text);
-    }
-    return qstrdup(shown.isEmpty() ? "(no runs)" : shown.toUtf8().constData());
-}
-} // namespace kw::rtf
 
 namespace {
 
