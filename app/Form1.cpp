@@ -773,7 +773,10 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
 
     m_checker.begin(sourceText);
     m_checker.setReadOnly(false);
-    rt1->setPlainText(m_checker.source());
+    // A fresh text in plain format: the box would otherwise give the whole
+    // text the format its cursor kept from the last test's current word.
+    rt1->setCurrentCharFormat(QTextCharFormat());
+    rt1->document()->setPlainText(m_checker.source());
     markSource(m_checker.firstWord(), true);
     rt1->moveCursor(QTextCursor::Start);
     rt2->setFocus();

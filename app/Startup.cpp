@@ -73,7 +73,6 @@ int runProgram(int argc, char **argv)
 
     QApplication app(argc, argv);
     describeApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavik Keywright"));
     // The desktop links the window to its entry; the icon lies beside the
     // program in the build tree and once installed.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavik-keywright"));

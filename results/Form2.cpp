@@ -200,6 +200,7 @@ bool Form2::saveRecord(QString *savedPath)
     m_main.setMainEnabled(true);
     hide();
     deleteLater();
+    m_main.showWelcomePanel(); // Enter there starts the next test
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "typing/TypingBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +111,8 @@ void TestResults::aWholeTestEndsInASavedRecord()
     QTest::mouseClick(f->find<PictureButton>(form2, u"Command2"_s), Qt::LeftButton);
     QTRY_VERIFY(!form1.resultScreen()->isVisible());
     QVERIFY(form1.mainEnabled());
+    // The welcome panel has the focus again, so Enter leads to the next test.
+    QCOMPARE(QApplication::focusWidget(), f->find<QWidget>(u"Picture1"_s));
 
     const QString name = u"02-01  10-12-16  (ENG)  36. Editable L.........14-05-40....rtf"_s;
     const QString path = f->local(paths::savedFolder()) + name;

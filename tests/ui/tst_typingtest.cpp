@@ -349,6 +349,13 @@ void TestTypingTest::startAfterATestResetsEverything()
     QVERIFY(f->find<QLabel>(u"Label7"_s)->isHidden());
     f->type(u"The "_s);
     QCOMPARE(run.wrongWordCount, 0);
+    // The new text starts plain: only the current word is marked.
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    QVERIFY(formatAt(rt1, 4).fontUnderline());
+    for (int position : {8, 12, 40, 200}) {
+        QVERIFY2(!formatAt(rt1, position).fontUnderline(), qPrintable(QString::number(position)));
+        QVERIFY(formatAt(rt1, position).foreground().color() != QColor(0, 0, 176));
+    }
 }
 
 QTEST_MAIN(TestTypingTest)
