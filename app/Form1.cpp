@@ -59,12 +59,13 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        QLinearGradient g(0, 0, 0, height());
-        g.setColorAt(0, QColor(250, 252, 255));
-        g.setColorAt(1, QColor(222, 232, 243));
-        p.fillRect(rect(), g);
-        p.setPen(QPen(QColor(176, 190, 208), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setRenderHint(QPainter::Antialiasing);
+        paintPanel(p, rect());
+        // Two typewriters in the lower corners, faint, one for each script.
+        const int size = height() / 5;
+        drawTypewriter(p, QRect(width() / 20, height() - size - height() / 20, size * 6 / 5, size), u'A');
+        drawTypewriter(p, QRect(width() - width() / 20 - size * 6 / 5, height() - size - height() / 20, size * 6 / 5, size),
+                       QChar(0x0915));
         QFont big(QStringLiteral("DejaVu Serif"));
         big.setPixelSize(height() / 10);
         big.setBold(true);
@@ -72,6 +73,34 @@ protected:
         p.setPen(QColor(30, 60, 110, 22));
         p.drawText(rect().adjusted(0, 0, 0, -height() / 30), Qt::AlignHCenter | Qt::AlignBottom,
                    QStringLiteral("Keywright"));
+    }
+
+private:
+    static void drawTypewriter(QPainter &p, const QRect &box, QChar letter)
+    {
+        const QColor ink(30, 60, 110, 40);
+        p.save();
+        p.setPen(QPen(ink, 2));
+        p.setBrush(QColor(30, 60, 110, 10));
+        const int w = box.width(), h = box.height();
+        // The paper, the carriage, the body and three rows of keys.
+        const QRect paper(box.left() + w / 4, box.top(), w / 2, h * 2 / 5);
+        p.drawRect(paper);
+        p.drawRoundedRect(QRect(box.left() + w / 10, box.top() + h * 2 / 5 - h / 16, w * 4 / 5, h / 8), 4, 4);
+        p.drawRoundedRect(QRect(box.left(), box.top() + h / 2, w, h / 2), 10, 10);
+        for (int row = 0; row < 3; ++row) {
+            const int keys = 7 - row;
+            const int y = box.top() + h / 2 + h / 10 + row * h / 8;
+            for (int k = 0; k < keys; ++k)
+                p.drawEllipse(QPoint(box.left() + w / 8 + row * w / 20 + k * (w * 3 / 4) / 7, y), w / 30, w / 30);
+        }
+        // The legacy font would draw a Latin letter as a Hindi code.
+        QFont font(letter.unicode() < 0x80 ? QStringLiteral("DejaVu Serif") : QStringLiteral("Noto Sans Devanagari"));
+        font.setPixelSize(paper.height() / 2);
+        p.setFont(font);
+        p.setPen(ink);
+        p.drawText(paper, Qt::AlignCenter, QString(letter));
+        p.restore();
     }
 };
 
