@@ -500,6 +500,10 @@ void Form1::showWelcomePanel()
     Picture1->setEnabled(true);
     Picture1->raise();
     Picture1->setFocus();
+    // Back from a message box the window may have lost the keyboard (a bare
+    // X server gives it back to no one); Enter must reach the panel.
+    if (isVisible())
+        activateWindow();
 }
 
 void Form1::centreFrame()
