@@ -157,6 +157,12 @@ void Form1::buildMenus()
     music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
     music->setObjectName(QStringLiteral("music"));
     music->setCheckable(true);
+    // A checkable entry flips its own mark when chosen; the live state puts
+    // it back at once, and only the command's outcome changes it.
+    connect(music, &QAction::toggled, this, [this](bool on) {
+        if (on != m_soundsOn)
+            music->setChecked(m_soundsOn);
+    });
     home->addSeparator();
     exitAction = home->addAction(QStringLiteral("Exit"), this, &Form1::exitCommand);
     exitAction->setObjectName(QStringLiteral("exit"));
@@ -167,6 +173,10 @@ void Form1::buildMenus()
     papermode = setting->addAction(QStringLiteral("Paper Mode"), this, &Form1::paperModeCommand);
     papermode->setObjectName(QStringLiteral("papermode"));
     papermode->setCheckable(true);
+    connect(papermode, &QAction::toggled, this, [this](bool on) {
+        if (on != m_paperMode)
+            papermode->setChecked(m_paperMode);
+    });
     auto *printtesttext = setting->addAction(QStringLiteral("Print Test-Document"), this,
                                              &Form1::printTestDocumentCommand);
     printtesttext->setObjectName(QStringLiteral("printtesttext"));
@@ -423,7 +433,7 @@ void Form1::setBoxFonts(const QString &family)
 
 bool Form1::paperMode() const
 {
-    return papermode->isChecked();
+    return m_paperMode;
 }
 
 void Form1::applyTypingLayout(bool paper)
@@ -475,7 +485,7 @@ void Form1::load()
     rt2->setReadOnly(true);
     m_checker.setReadOnly(true);
 
-    music->setChecked(SoundFolder::soundsOn(drive));
+    setSoundsOn(SoundFolder::soundsOn(drive));
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
     m_context.playSound(QStringLiteral("intro.wav"));
@@ -573,8 +583,15 @@ Form6 *Form1::nameEntry()
     return overlay(m_form6);
 }
 
+void Form1::setSoundsOn(bool on)
+{
+    m_soundsOn = on;
+    music->setChecked(on);
+}
+
 void Form1::setPaperMode(bool on)
 {
+    m_paperMode = on;
     papermode->setChecked(on);
     applyTypingLayout(on);
 }
@@ -599,8 +616,6 @@ std::optional<QString> Form1::passwordForDialog()
 
 void Form1::paperModeCommand()
 {
-    // A checkable entry flips its own mark when chosen; only a correct password may.
-    papermode->setChecked(!papermode->isChecked());
     if (const std::optional<QString> password = passwordForDialog()) {
         auto *dialog = new Form7(*this, *password);
         dialog->show();
@@ -609,10 +624,8 @@ void Form1::paperModeCommand()
 
 void Form1::musicCommand()
 {
-    // A checkable entry flips its own mark; the folder decides it instead.
-    const bool wasOn = !music->isChecked();
-    const SoundFolder::SwitchResult result = SoundFolder::switchMusic(m_context.drive, wasOn);
-    music->setChecked(result.on);
+    const SoundFolder::SwitchResult result = SoundFolder::switchMusic(m_context.drive, m_soundsOn);
+    setSoundsOn(result.on);
     if (!result.message.isEmpty())
         m_context.services.inform(this, result.message, MessageIcon::Critical);
 }

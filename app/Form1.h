@@ -65,6 +65,7 @@ public:
     bool paperMode() const;
     // Check mark and layout together; the caller has stored the flag.
     void setPaperMode(bool on);
+    void setSoundsOn(bool on);
     void showWelcomePanel();
 
     const QString &candidateFirstName() const { return m_candidateFirstName; }
@@ -135,6 +136,9 @@ private:
     bool m_mainEnabled = true;
     bool m_startWatcherOn = false;
     bool m_timeOverRunning = false; // one test, one time-over sequence
+    // The live switches; their menu entries' check marks show them.
+    bool m_paperMode = false;
+    bool m_soundsOn = false;
     QString m_candidateFirstName;
     QString m_candidateLastName;
     int m_lineY = 0; // the separator line's place in the current layout

@@ -46,7 +46,7 @@ Form3::Form3(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
         Combo1->addItem(QStringLiteral("%1 min.").arg(minutes));
     Combo1->setCurrentText(QStringLiteral("15 min."));
     fillList(Language::English);
-    refreshResultList();
+    // The previous results are read when the screen is shown, not before.
 }
 
 void Form3::buildControls()

@@ -593,15 +593,18 @@ def en_key_drill(keys, pairs, seed):
     return pieces
 
 
+def shuffled(items, rng):
+    """A new order of the items, drawn one by one with the generator."""
+    left = list(items)
+    return [left.pop(rng.next(len(left))) for _ in range(len(left))]
+
+
 def en_words_drill(words, phrases, seed):
     rng = Lcg(seed)
     pieces = []
     order = list(words)
     for _ in range(3):
-        shuffled = []
-        while order:
-            shuffled.append(order.pop(rng.next(len(order))))
-        order = shuffled
+        order = shuffled(order, rng)
         for k, w in enumerate(order):
             pieces += [w, w] if k % 3 == 0 else [w]
             if k % 5 == 4 and phrases:
@@ -817,10 +820,7 @@ def hn_word_drill(number):
     pieces = []
     order = list(codes)
     for _ in range(4):
-        shuffled = []
-        while order:
-            shuffled.append(order.pop(rng.next(len(order))))
-        order = shuffled
+        order = shuffled(order, rng)
         for k, w in enumerate(order):
             pieces += [w, w] if k % 4 == 0 else [w]
     return pieces

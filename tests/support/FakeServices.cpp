@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTest>
 
 namespace kw::test {
 
@@ -78,6 +79,18 @@ void FakeServices::clear()
     sounds.clear();
     clipboardEmptied = 0;
     programEnded = 0;
+}
+
+void verifyExitQuestionAnsweredNo(const FakeServices &services, const QString &question)
+{
+    QCOMPARE(services.messages.size(), 1);
+    const Message &asked = services.messages.first();
+    QCOMPARE(asked.text, question);
+    QCOMPARE(asked.caption, QStringLiteral("Close Tavik Keywright"));
+    QCOMPARE(asked.icon, MessageIcon::Question);
+    QCOMPARE(asked.buttons, MessageButtons::YesNo);
+    QCOMPARE(services.programEnded, 0);
+    QCOMPARE(services.clipboardEmptied, 0);
 }
 
 } // namespace kw::test

@@ -45,4 +45,9 @@ public:
     void clear();
 };
 
+// The one message so far is the exit question (text as given, the close
+// caption, Yes and No) and it was answered No: nothing ended, nothing emptied.
+// Check QTest::currentTestFailed() after it.
+void verifyExitQuestionAnsweredNo(const FakeServices &services, const QString &question);
+
 } // namespace kw::test

@@ -393,14 +393,9 @@ void TestCandidate::closeAnsweredNo()
     QTest::mouseClick(close, Qt::LeftButton);
     f.services.whileMessageIsOpen = {};
 
-    QCOMPARE(f.services.messages.size(), 1);
-    const Message &asked = f.services.messages.first();
-    QCOMPARE(asked.text, u"Sure to exit Tavik Keywright ?"_s);
-    QCOMPARE(asked.caption, u"Close Tavik Keywright"_s);
-    QCOMPARE(asked.icon, MessageIcon::Question);
-    QCOMPARE(asked.buttons, MessageButtons::YesNo);
-    QCOMPARE(f.services.programEnded, 0);
-    QCOMPARE(f.services.clipboardEmptied, 0);
+    verifyExitQuestionAnsweredNo(f.services, u"Sure to exit Tavik Keywright ?"_s);
+    if (QTest::currentTestFailed())
+        return;
     // The answer No, not the click, brings the normal face back.
     QVERIFY(hoverDuringQuestion);
     QVERIFY(!close->showsHoverFace());

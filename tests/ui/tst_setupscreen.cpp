@@ -194,14 +194,9 @@ void TestSetupScreen::closeAnsweredNoKeepsEverything()
     f.find<QComboBox>(form3, u"Combo1"_s)->setFocus();
     QTest::mouseClick(f.find<PictureButton>(form3, u"Command2"_s), Qt::LeftButton);
 
-    QCOMPARE(f.services.messages.size(), 1);
-    const Message &asked = f.services.messages.first();
-    QCOMPARE(asked.text, u"Sure to Exit Tavik Keywright ?"_s);
-    QCOMPARE(asked.caption, u"Close Tavik Keywright"_s);
-    QCOMPARE(asked.icon, MessageIcon::Question);
-    QCOMPARE(asked.buttons, MessageButtons::YesNo);
-    QCOMPARE(f.services.programEnded, 0);
-    QCOMPARE(f.services.clipboardEmptied, 0);
+    verifyExitQuestionAnsweredNo(f.services, u"Sure to Exit Tavik Keywright ?"_s);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form3->isVisible());
     QCOMPARE(list->currentRow(), 12);
     QVERIFY(f.find<QRadioButton>(form3, u"Option2"_s)->isChecked());

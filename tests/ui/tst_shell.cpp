@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,7 @@ class TestShell : public QObject
     Q_OBJECT
 private slots:
     void musicOffAndOnAcrossRestarts();
+    void paperModeMarkMovesOnlyWithThePassword();
     void helpCommands();
     void updateNow_data();
     void updateNow();
@@ -93,6 +95,20 @@ void TestShell::musicOffAndOnAcrossRestarts()
     QVERIFY(!QDir(f.local(paths::soundFolderOff)).exists());
     f.form1().welcomeChoice(u"E"_s);
     QCOMPARE(f.services.sounds, QStringList{u"click.wav"_s});
+}
+
+void TestShell::paperModeMarkMovesOnlyWithThePassword()
+{
+    ScreenFixture f;
+    Form1 &form1 = f.form1();
+    auto *papermode = f.find<QAction>(u"papermode"_s);
+    // From the menu and from the command itself: the dialog opens, the mark stays.
+    papermode->trigger();
+    QVERIFY(!papermode->isChecked());
+    form1.paperModeCommand();
+    QVERIFY(!papermode->isChecked());
+    QVERIFY(!form1.paperMode());
+    QCOMPARE(form1.findChildren<QDialog *>(u"Form7"_s).size(), 2);
 }
 
 void TestShell::helpCommands()
