@@ -2,9 +2,9 @@
 
 #include "app/Installation.h"
 #include "app/Rtf.h"
+#include "app/SafeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kw {
 
@@ -22,11 +22,7 @@ std::optional<QString> readValueFile(const QString &localPath)
 
 QString writeValueFile(const QString &localPath, const QString &value)
 {
-    const QByteArray bytes = rtf::write(rtf::Document::fromPlainText(value));
-    QSaveFile file(localPath);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    return QStringLiteral("\"%1\" could not be written: %2").arg(localPath, file.errorString());
+    return saveFileChecked(localPath, rtf::write(rtf::Document::fromPlainText(value)));
 }
 
 QString SettingsStore::paperModeFlagPath() const
