@@ -1,19 +1,16 @@
 # The Hindi font TavikDevanagari.ttf: made from Noto Sans Devanagari by
 # tools/make_font.py, straight into the installation image of the build tree
 # (beside its licence and fontconfig file, which data/image/Tavik/Files ships).
-# Needs the Debian packages python3-fonttools, libharfbuzz-bin and
-# fonts-noto-core (scripts/install-deps.sh).
+# The source font is the repository's own copy of Noto Sans Devanagari 2.001
+# (data/fonts), so every build makes the same font. Needs the Debian packages
+# python3-fonttools and libharfbuzz-bin (scripts/install-deps.sh).
 
 # Debian's Python: the one that has fontTools (a pyenv python3 may come first
 # on PATH).
 set(KW_FONT_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3 with fontTools, for tools/make_font.py")
-set(KW_NOTO_DEVANAGARI /usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf
-    CACHE FILEPATH "Noto Sans Devanagari Regular, the base of the Hindi font")
+set(KW_NOTO_DEVANAGARI ${CMAKE_SOURCE_DIR}/data/fonts/NotoSansDevanagari-Regular.ttf)
 find_program(KW_HB_SHAPE hb-shape DOC "HarfBuzz's hb-shape (Debian libharfbuzz-bin)")
 
-if(NOT EXISTS ${KW_NOTO_DEVANAGARI})
-  message(FATAL_ERROR "No ${KW_NOTO_DEVANAGARI}: install fonts-noto-core (scripts/install-deps.sh)")
-endif()
 if(NOT KW_HB_SHAPE)
   message(FATAL_ERROR "No hb-shape: install libharfbuzz-bin (scripts/install-deps.sh)")
 endif()

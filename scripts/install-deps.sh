@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running, testing and packaging Tavik Keywright needs on Debian 12.
 set -euo pipefail
+# fonts-noto-core: the guide sets its text in Noto Sans (the Hindi font is made
+# from the repository's own copy of Noto Sans Devanagari, data/fonts).
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core poppler-utils
       librsvg2-bin dpkg-dev file python3-fonttools libharfbuzz-bin fonts-noto-core)
 missing=()

@@ -12,8 +12,9 @@ glyph, drawn left to right (the short-i sign before its consonants, the reph
 after its syllable). A font that gives each code point the glyph of the
 matching Devanagari therefore draws legacy text without any reordering.
 
-The glyphs are those of Noto Sans Devanagari Regular (Debian fonts-noto-core,
-SIL Open Font License 1.1); our font is a renamed Modified Version of it.
+The glyphs are those of Noto Sans Devanagari Regular 2.001 (SIL Open Font
+License 1.1), kept in the repository as data/fonts/NotoSansDevanagari-Regular.ttf;
+our font is a renamed Modified Version of it.
 HarfBuzz's hb-shape tells which Noto glyphs, at which offsets, draw each code.
 
 - cmap: every code, at its Latin-1 and at its code page 1252 code point, maps
@@ -30,11 +31,12 @@ HarfBuzz's hb-shape tells which Noto glyphs, at which offsets, draw each code.
   no other font's glyph is ever shown for them.
 Noto's Unicode Devanagari keeps working: its scripts and cmap stay.
 
-The output depends only on the pinned Noto release, on HarfBuzz's shaping
+The output depends only on that Noto file (its checksum is pinned), on HarfBuzz's shaping
 (Debian 12: 6.0.0) and on this script; the same inputs give the same bytes.
 """
 
 import argparse
+import hashlib
 import json
 import math
 import os
@@ -49,9 +51,12 @@ from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import otTables
 from fontTools.ttLib.tables._c_m_a_p import CmapSubtable
 
-NOTO_DEFAULT = '/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf'
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+NOTO_DEFAULT = os.path.join(REPO, 'data', 'fonts', 'NotoSansDevanagari-Regular.ttf')
 # Glyph names, lookups and anchors differ between Noto releases; another one
-# could change our font unnoticed, so only this one is accepted.
+# could change our font unnoticed, so only this one is accepted: the copy in
+# the repository (Debian 12's fonts-noto-core 20201225-1), byte for byte.
+NOTO_SHA256 = '79a470365ccb210fa3c7d8d8ff2e005ef9d983cfd067f735a0caf7e15070ca9f'
 NOTO_VERSION = ('Version 2.001; ttfautohint (v1.8.3) -l 8 -r 50 -G 200 -x 14 '
                 '-D deva -f none -a qsq -X ""')
 
@@ -437,7 +442,7 @@ class Noto:
 
     def __init__(self, path):
         if not os.path.exists(path):
-            sys.exit(f'make_font: {path} not found (Debian package fonts-noto-core)')
+            sys.exit(f'make_font: {path} not found (the repository keeps it in data/fonts)')
         self.path = path
         self.font = TTFont(path, recalcTimestamp=False)
         version = self.font['name'].getDebugName(5)
@@ -445,7 +450,13 @@ class Noto:
             sys.exit(f'make_font: {path} is "{version}", but this script is made for '
                      f'"{NOTO_VERSION}". Compare legacy lessons in a font made from the '
                      'new release with Noto\'s own rendering of their Unicode, then '
-                     'update NOTO_VERSION in tools/make_font.py.')
+                     'replace data/fonts/NotoSansDevanagari-Regular.ttf and update '
+                     'NOTO_VERSION and NOTO_SHA256 in tools/make_font.py.')
+        with open(path, 'rb') as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        if digest != NOTO_SHA256:
+            sys.exit(f'make_font: {path} is not the Noto Sans Devanagari 2.001 of '
+                     'data/fonts (its SHA-256 differs): build from that copy.')
         for tag in ('GSUB', 'GPOS', 'GDEF'):
             self.font[tag].table.ensureDecompiled()
         self.glyphs = set(self.font.getGlyphOrder())
