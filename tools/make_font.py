@@ -621,6 +621,8 @@ def spellings(codes):
             rules.append((bytes([byte, AA]), full))                         # [k = ख
             rules.append((bytes([byte, NUKTA_CODE]), full + NUKTA + VIRAMA))  # T+ = ज़्
             rules += [(bytes([byte, r]), code.uni + RA) for r in RAKARS]    # Dz = क्र
+            if len(full) == 1:
+                rules += nukta_joins(bytes([byte]), full)                  # D+z = क़्र
             letters.append((bytes([byte, AA]), full))
         elif is_consonant(code.uni[-1]):
             letters.append((bytes([byte]), code.uni))
@@ -628,7 +630,18 @@ def spellings(codes):
         rules += [(seq + bytes([r]), uni + VIRAMA + RA) for r in RAKARS]      # xz = ग्र
         rules += [(seq + bytes([y]), uni + VIRAMA + YA) for y in YA_PHALAS]   # Vî = ट्य
         rules += [(seq + bytes([m]), uni + CODES[m][1]) for m in BELOW_SIGNS]  # êw = ट्टू
+        if len(uni) == 1:
+            rules += nukta_joins(seq, uni)                                   # Q+z = फ़्र
     return rules
+
+
+def nukta_joins(seq, letter):
+    """A nukta letter with a rakar or a ya-phala below or after it: without
+    rules of their own the nukta would stop the letter joining them (Noto
+    draws फ़्र as one glyph, ज़्य with the half form of ज़)."""
+    nukta = seq + bytes([NUKTA_CODE])
+    return ([(nukta + bytes([r]), letter + NUKTA + VIRAMA + RA) for r in RAKARS] +
+            [(nukta + bytes([y]), letter + NUKTA + VIRAMA + YA) for y in YA_PHALAS])
 
 
 class Substitution:

@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainterPath>
+#include <QProcess>
 #include <QRawFont>
 #include <QSet>
 #include <QTextLayout>
@@ -62,6 +63,19 @@ quint32 glyphOf(const QRawFont &font, QChar ch)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(QString(ch));
     return glyphs.size() == 1 ? glyphs.first() : 0;
+}
+
+// HarfBuzz's shaping of text in a font file, as hb-shape prints it: glyph
+// names, offsets and advances (clusters left out, which differ between a
+// legacy run and a Devanagari one).
+QString hbShape(const QString &fontPath, const QString &text)
+{
+    QProcess hb;
+    hb.start(QStringLiteral(KW_HB_SHAPE), {u"--no-clusters"_s, u"--remove-default-ignorables"_s,
+                                           u"--font-file="_s + fontPath, u"--text="_s + text});
+    if (!hb.waitForFinished(30000) || hb.exitStatus() != QProcess::NormalExit || hb.exitCode() != 0)
+        return u"hb-shape failed: "_s + QString::fromLocal8Bit(hb.readAllStandardError());
+    return QString::fromUtf8(hb.readAllStandardOutput()).trimmed();
 }
 
 QString hex(uchar byte)
@@ -115,6 +129,8 @@ private slots:
     void emptyCodesDrawTheBox();
     void codesJoinIntoOneLetter_data();
     void codesJoinIntoOneLetter();
+    void drawsAsNotoDrawsTheUnicode_data();
+    void drawsAsNotoDrawsTheUnicode();
     void shortIFitsItsCluster();
     void rephJoinsTheShortI();
     void uSignSitsUnderItsLetter();
@@ -217,6 +233,57 @@ void TestLegacyFont::codesJoinIntoOneLetter_data()
     QTest::newRow("TTA + caret rakar = TTRA") << QByteArray("V\xaa");
     QTest::newRow("TTA + ya-phala = TTYA") << QByteArray("V\xd3");
     QTest::newRow("JA + nukta = ZA") << QByteArray("t+");
+    QTest::newRow("PHA + nukta + rakar = FRA") << QByteArray("Q+z");
+    QTest::newRow("half KA + nukta + rakar = QRA") << QByteArray("D+z");
+    QTest::newRow("DDA + nukta + caret rakar") << QByteArray("M+\xaa");
+}
+
+// Legacy codes drawn in our font and their Unicode drawn in Noto Sans
+// Devanagari (the repository's copy, which our font is made from) come out
+// as the same glyphs at the same places.
+void TestLegacyFont::drawsAsNotoDrawsTheUnicode_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QString>("unicode");
+    QTest::newRow("[k KHA") << QByteArray("[k") << u"ख"_s;
+    QTest::newRow("vks O") << QByteArray("vks") << u"ओ"_s;
+    QTest::newRow("Dz KRA") << QByteArray("Dz") << u"क्र"_s;
+    QTest::newRow("iz PRA") << QByteArray("iz") << u"प्र"_s;
+    QTest::newRow("Vª TTRA") << QByteArray("V\xaa") << u"ट्र"_s;
+    QTest::newRow("Vî TTYA") << QByteArray("V\xee") << u"ट्य"_s;
+    QTest::newRow("t+ ZA") << QByteArray("t+") << u"ज़"_s;
+    QTest::newRow("T+ half ZA") << QByteArray("T+") << u"\u091C\u093C\u094D\u200D"_s;
+    QTest::newRow("fLFkfr STHITI") << QByteArray("fLFkfr") << u"स्थिति"_s;
+    QTest::newRow("dk;Z KARYA") << QByteArray("dk;Z") << u"कार्य"_s;
+    // A nukta letter with a rakar: one glyph.
+    QTest::newRow("Q+z FRA") << QByteArray("Q+z") << u"फ़्र"_s;
+    QTest::newRow("t+z ZRA") << QByteArray("t+z") << u"ज़्र"_s;
+    QTest::newRow("x+z GHRA") << QByteArray("x+z") << u"ग़्र"_s;
+    QTest::newRow("[k+z KHHRA") << QByteArray("[k+z") << u"ख़्र"_s;
+    QTest::newRow("D+z QRA") << QByteArray("D+z") << u"क़्र"_s;
+    QTest::newRow("d+z QRA") << QByteArray("d+z") << u"क़्र"_s;
+    QTest::newRow("Mª DDDHRA") << QByteArray("M+\xaa") << u"ड़्र"_s;
+    QTest::newRow("Q+zk FRA + aa") << QByteArray("Q+zk") << u"फ़्रा"_s;
+    QTest::newRow("ft+z ZRI") << QByteArray("ft+z") << u"ज़्रि"_s;
+    // A nukta letter with the ya-phala: its half form before YA. (Not ड़्य and
+    // ढ़्य: Noto has no half form of them and shows a visible halant, where
+    // the legacy font draws the post-base ya as it does for ड्य.)
+    QTest::newRow("t+î ZYA") << QByteArray("t+\xee") << u"ज़्य"_s;
+    QTest::newRow("t+Ó ZYA") << QByteArray("t+\xd3") << u"ज़्य"_s;
+    QTest::newRow("Q+î FYA") << QByteArray("Q+\xee") << u"फ़्य"_s;
+    QTest::newRow("[k+î KHHYA") << QByteArray("[k+\xee") << u"ख़्य"_s;
+    QTest::newRow("x+î GHYA") << QByteArray("x+\xee") << u"ग़्य"_s;
+    QTest::newRow("D+î QYA") << QByteArray("D+\xee") << u"क़्य"_s;
+}
+
+void TestLegacyFont::drawsAsNotoDrawsTheUnicode()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(QString, unicode);
+    const QString ours = hbShape(fontFile, kw::cp1252::decode(codes));
+    const QString noto = hbShape(QStringLiteral(KW_NOTO_FONT), unicode);
+    QVERIFY(noto.startsWith(u'[') && !noto.contains(u"uni25CC"_s));
+    QCOMPARE(ours, noto);
 }
 
 // Codes that together stand for one letter come out as one glyph, unlike the
