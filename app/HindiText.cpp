@@ -168,6 +168,7 @@ constexpr std::array kSingles = {
     Single{u'/', "@"},
     Single{u'0', "0"}, Single{u'1', "1"}, Single{u'2', "2"}, Single{u'3', "3"}, Single{u'4', "4"},
     Single{u'5', "5"}, Single{u'6', "6"}, Single{u'7', "7"}, Single{u'8', "8"}, Single{u'9', "9"},
+    Single{u':', "%"},         // the visarga's glyph, which Hindi text uses as its colon
     Single{u';', "("},
     Single{u'=', "\xBE"},
     Single{u'?', "\\"},
@@ -545,6 +546,7 @@ constexpr std::array<Code, 0xE0> kCodes = {{
 static_assert(kCodes['~' - 0x20].kind == Kind::Virama && kCodes[0xFF - 0x20].kind == Kind::NoGlyph
                   && kCodes[0xF9 - 0x20].text == u"\u0926\u094D\u092E",
               "kCodes has one row per byte 0x20-0xFF");
+static_assert(kCodes[boxCode - 0x20].kind == Kind::NoGlyph, "the box code must draw no letter");
 
 // Signs typed as several codes that Unicode writes as one character:
 // vk = आ, vks = ओ, vkS = औ, vkW = ऑ, ,s = ऐ, ks = ो, kS = ौ, kW = ॉ, and
@@ -830,10 +832,9 @@ private:
         } else if (const Single *s = findSingle(c)) {
             put(s->legacy);
         } else {
-            m_out += u'?';
-            m_ok = false;
+            unspellable();
             if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-                ++i; // one '?' for the whole character
+                ++i; // one box for the whole character
         }
         return i + 1;
     }
@@ -932,8 +933,7 @@ private:
                 ++i;
             }
             if (full.empty()) { // ऩ ऱ ऴ, which decomposition has split already
-                m_out += u'?';
-                m_ok = false;
+                unspellable();
                 continue;
             }
             unit(full, half, !ligature && letter.nukta, mark, i == n, end);
@@ -954,6 +954,12 @@ private:
         put(mark);
         if ((wantHalf && !useHalf) || (last && end == ClusterEnd::Halant))
             put("~");
+    }
+
+    void unspellable()
+    {
+        m_out += cp1252::toChar(boxCode);
+        m_ok = false;
     }
 
     void put(std::string_view bytes)

@@ -13,6 +13,10 @@
 
 namespace kw::legacy {
 
+// The code written in place of a character without a legacy spelling: one
+// the font draws as a hollow box. Never '?', which the font draws as घ्.
+inline constexpr unsigned char boxCode = 0x80;
+
 // Legacy text to Unicode Devanagari in NFC.
 //
 // Every spelling the font can draw is read, not only the canonical one: the
@@ -32,9 +36,10 @@ QString toUnicode(QStringView legacy);
 // Unicode (any normalisation form) to legacy text, in the one canonical
 // spelling: ordinary keys (bytes 0x20-0x7E) wherever they draw the same
 // picture, otherwise the code that is needed (ट्र Vª, द्ध ), ऊ Å ...).
-// A character with no legacy spelling is written as '?' and clears ok; ok is
-// set otherwise. Characters without one include Latin letters, ASCII quotes
-// and colon, the double danda and the vowels the font lacks (ऌ, ॠ, ॐ ...).
+// A character with no legacy spelling is written as boxCode and clears ok;
+// ok is set otherwise. Characters without one include Latin letters, ASCII
+// quotes, the double danda and the vowels the font lacks (ऌ, ॠ, ॐ ...). The
+// ASCII colon is spelled as the visarga code, which the font draws as a colon.
 // ZERO WIDTH JOINER and NON-JOINER only steer the spelling of a virama and
 // are otherwise dropped.
 QString fromUnicode(QStringView unicode, bool *ok = nullptr);

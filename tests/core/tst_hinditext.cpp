@@ -77,6 +77,8 @@ private slots:
     void controlCharactersPassThrough();
     void charactersWithoutSpelling_data();
     void charactersWithoutSpelling();
+    void punctuationIsSpelled_data();
+    void punctuationIsSpelled();
     void lessonsRoundTrip_data();
     void lessonsRoundTrip();
 };
@@ -368,15 +370,16 @@ void TestHindiText::charactersWithoutSpelling_data()
 {
     QTest::addColumn<QString>("unicode");
     QTest::addColumn<QString>("legacy");
-    QTest::newRow("Latin letter") << u"कA"_s << legacyText("d?");
-    QTest::newRow("ASCII colon") << u"क:"_s << legacyText("d?");
-    QTest::newRow("ASCII apostrophe") << u"'क'"_s << legacyText("?d?");
-    QTest::newRow("double danda") << u"क॥"_s << legacyText("d?");
-    QTest::newRow("om") << u"ॐ"_s << legacyText("?");
-    QTest::newRow("vocalic L") << u"ऌ"_s << legacyText("?");
-    QTest::newRow("short e sign") << u"कॆ"_s << legacyText("d?");
-    QTest::newRow("replacement character") << u"\uFFFD"_s << legacyText("?");
-    QTest::newRow("outside the BMP") << u"क\U0001F600क"_s << legacyText("d?d");
+    // The box code, never '?' (which the font draws as a half letter).
+    QTest::newRow("Latin letter") << u"कA"_s << legacyText("d\x80");
+    QTest::newRow("ASCII apostrophe") << u"'क'"_s << legacyText("\x80" "d\x80");
+    QTest::newRow("ASCII double quote") << u"\"क"_s << legacyText("\x80" "d");
+    QTest::newRow("double danda") << u"क॥"_s << legacyText("d\x80");
+    QTest::newRow("om") << u"ॐ"_s << legacyText("\x80");
+    QTest::newRow("vocalic L") << u"ऌ"_s << legacyText("\x80");
+    QTest::newRow("short e sign") << u"कॆ"_s << legacyText("d\x80");
+    QTest::newRow("replacement character") << u"\uFFFD"_s << legacyText("\x80");
+    QTest::newRow("outside the BMP") << u"क\U0001F600क"_s << legacyText("d\x80" "d");
 }
 
 void TestHindiText::charactersWithoutSpelling()
@@ -388,6 +391,40 @@ void TestHindiText::charactersWithoutSpelling()
     QVERIFY(!ok);
     // ok is set again by the next call that spells everything.
     legacy::fromUnicode(u"क"_s, &ok);
+    QVERIFY(ok);
+}
+
+// Every punctuation mark the code table has a glyph for is spelled with it.
+void TestHindiText::punctuationIsSpelled_data()
+{
+    QTest::addColumn<QString>("unicode");
+    QTest::addColumn<QString>("legacy");
+    QTest::newRow("colon: the visarga's glyph") << u"समय: दस"_s << legacyText("le;% nl");
+    QTest::newRow("colon after a sign") << u"नाम:"_s << legacyText("uke%");
+    QTest::newRow("danda") << u"है।"_s << legacyText("gSA");
+    QTest::newRow("comma") << u"हाँ,"_s << legacyText("gk\xA1]");
+    QTest::newRow("full stop") << u"9.30"_s << legacyText("9-30");
+    QTest::newRow("question mark") << u"क्या?"_s << legacyText("D;k\\");
+    QTest::newRow("exclamation mark") << u"अरे!"_s << legacyText("vjs!");
+    QTest::newRow("semicolon") << u"क;"_s << legacyText("d(");
+    QTest::newRow("hyphen") << u"10-3"_s << legacyText("10&3");
+    QTest::newRow("solidus") << u"8/2"_s << legacyText("8@2");
+    QTest::newRow("plus and equals") << u"2+2=4"_s << legacyText("2$2\xBE" "4");
+    QTest::newRow("brackets") << u"(क)"_s << legacyText("\xBC" "d\xBD");
+    QTest::newRow("braces") << u"{क}"_s << legacyText("\xBF" "d\xC0");
+    QTest::newRow("single quotes") << u"‘क’"_s << legacyText("^d*");
+    QTest::newRow("double quotes") << u"“क”"_s << legacyText("\xDF" "d\xDE");
+    QTest::newRow("bullet") << u"• क"_s << legacyText("\xDB d");
+    QTest::newRow("division sign") << u"6÷2"_s << legacyText("6\xBB" "2");
+    QTest::newRow("abbreviation sign") << u"डॉ॰"_s << legacyText("MkW\xF1");
+}
+
+void TestHindiText::punctuationIsSpelled()
+{
+    QFETCH(QString, unicode);
+    QFETCH(QString, legacy);
+    bool ok = false;
+    QCOMPARE(bytesOf(legacy::fromUnicode(unicode, &ok)), bytesOf(legacy));
     QVERIFY(ok);
 }
 

@@ -4,12 +4,16 @@
 //   kw-convert --to-unicode [FILE]   legacy bytes in, UTF-8 out
 //   --paragraph     join the lines into one paragraph with single blanks,
 //                   as a lesson must be
+//   --placeholder   write a character that has no spelling in the other form
+//                   as the box (the legacy code the font draws as a hollow
+//                   box, or U+FFFD) instead of failing
 //   --output OUT    write OUT (whole, or not at all) instead of standard output
 //
-// Reads FILE, or standard input without one, and writes standard output. Each
-// line holding something the other form cannot spell is named on standard
-// error and the exit status is 1; the output is still written, with '?' (or
-// U+FFFD) in those places. Usage and file errors exit with 2.
+// Reads FILE, or standard input without one, and writes standard output. A
+// character the other form cannot spell is named on standard error with its
+// line and column (U+XXXX and the character, or the byte's code); then the
+// exit status is 1 and nothing is written, unless --placeholder is given.
+// Usage and file errors exit with 2.
 #include "app/Cp1252.h"
 #include "app/HindiText.h"
 
@@ -18,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QList>
 #include <QStringList>
 
 #include <cstdio>
@@ -32,43 +37,53 @@ void complain(const QString &message)
 }
 
 
+// A character without a spelling in the other form, by its place.
+struct Problem {
+    int line;
+    qsizetype column; // 1-based, in characters (UTF-8 in) or bytes (legacy in)
+    QString what;     // "U+0041 'A'" or "0x80"
+};
+
+QString describe(const Problem &p)
+{
+    return u"line %1, column %2: %3"_s.arg(p.line).arg(p.column).arg(p.what);
+}
+
 // The characters of a line that have no legacy spelling. Each is tested on its
 // own: whatever is spelled alone is also spelled inside a word.
-QStringList unspellable(QStringView line)
+void findUnspellable(QStringView line, int number, QList<Problem> &problems)
 {
-    QStringList found;
+    qsizetype column = 0;
     for (const char32_t c : line.toUcs4()) {
+        ++column;
         const QString one = QString::fromUcs4(&c, 1);
         bool ok = false;
         kw::legacy::fromUnicode(one, &ok);
         if (!ok)
-            found << QString::asprintf("U+%04X '", unsigned(c)) + one + u'\'';
+            problems.append({number, column, QString::asprintf("U+%04X '", unsigned(c)) + one + u'\''});
     }
-    found.removeDuplicates();
-    return found;
 }
 
 // The bytes of a line that the font draws nothing for.
-QStringList unreadable(QByteArrayView line)
+void findUnreadable(QByteArrayView line, int number, QList<Problem> &problems)
 {
-    QStringList found;
+    qsizetype column = 0;
     for (const char b : line) {
+        ++column;
         const QString one = kw::legacy::toUnicode(QString(kw::cp1252::toChar(static_cast<unsigned char>(b))));
         if (one.contains(QChar::ReplacementCharacter))
-            found << QString::asprintf("0x%02X", unsigned(static_cast<unsigned char>(b)));
+            problems.append({number, column, QString::asprintf("0x%02X", unsigned(static_cast<unsigned char>(b)))});
     }
-    found.removeDuplicates();
-    return found;
 }
 
 // Converts line by line (a line break ends every syllable anyway), so that a
-// problem can be named by its line. Returns the number of lines with problems.
-int toLegacy(const QByteArray &input, QByteArray &output)
+// problem can be named by its line.
+QList<Problem> toLegacy(const QByteArray &input, QByteArray &output)
 {
     QString text = QString::fromUtf8(input);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    int bad = 0;
+    QList<Problem> problems;
     int number = 0;
     for (const QStringView line : QStringView(text).split(u'\n')) {
         ++number;
@@ -77,16 +92,18 @@ int toLegacy(const QByteArray &input, QByteArray &output)
         bool ok = false;
         output += kw::cp1252::encode(kw::legacy::fromUnicode(line, &ok));
         if (!ok) {
-            ++bad;
-            complain(u"line %1: no legacy spelling for %2"_s.arg(number).arg(unspellable(line).join(u", "_s)));
+            const qsizetype before = problems.size();
+            findUnspellable(line, number, problems);
+            if (problems.size() == before) // never expected: still no silent success
+                problems.append({number, 0, u"a character"_s});
         }
     }
-    return bad;
+    return problems;
 }
 
-int toUnicode(const QByteArray &input, QByteArray &output)
+QList<Problem> toUnicode(const QByteArray &input, QByteArray &output)
 {
-    int bad = 0;
+    QList<Problem> problems;
     int number = 0;
     for (const QByteArray &line : input.split('\n')) {
         ++number;
@@ -94,12 +111,10 @@ int toUnicode(const QByteArray &input, QByteArray &output)
             output += '\n';
         const QString unicode = kw::legacy::toUnicode(kw::cp1252::decode(line));
         output += unicode.toUtf8();
-        if (unicode.contains(QChar::ReplacementCharacter)) {
-            ++bad;
-            complain(u"line %1: no glyph for the codes %2"_s.arg(number).arg(unreadable(line).join(u", "_s)));
-        }
+        if (unicode.contains(QChar::ReplacementCharacter))
+            findUnreadable(line, number, problems);
     }
-    return bad;
+    return problems;
 }
 
 // One line, words joined by single blanks, nothing around them.
@@ -140,10 +155,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption legacyOption(u"to-legacy"_s, u"Read UTF-8, write legacy bytes."_s);
     const QCommandLineOption unicodeOption(u"to-unicode"_s, u"Read legacy bytes, write UTF-8."_s);
     const QCommandLineOption paragraphOption(u"paragraph"_s, u"Join the lines into one paragraph with single blanks."_s);
+    const QCommandLineOption placeholderOption(
+        u"placeholder"_s, u"Write a character without a spelling as the box instead of failing."_s);
     const QCommandLineOption outputOption(u"output"_s, u"Write OUT instead of standard output."_s, u"OUT"_s);
     parser.addOption(legacyOption);
     parser.addOption(unicodeOption);
     parser.addOption(paragraphOption);
+    parser.addOption(placeholderOption);
     parser.addOption(outputOption);
     parser.addPositionalArgument(u"file"_s, u"The file to read; standard input without one."_s, u"[FILE]"_s);
     parser.process(app);
@@ -167,12 +185,23 @@ int main(int argc, char *argv[])
     const QByteArray input = in.readAll();
 
     QByteArray output;
-    const int bad = legacy ? toLegacy(input, output) : toUnicode(input, output);
+    const QList<Problem> problems = legacy ? toLegacy(input, output) : toUnicode(input, output);
+    const QString source = parser.positionalArguments().value(0, u"standard input"_s);
+    const bool placeholder = parser.isSet(placeholderOption);
+    for (const Problem &p : problems) {
+        complain(u"%1: %2 %3%4"_s.arg(source, describe(p),
+                                      legacy ? u"has no legacy spelling"_s : u"is a code the font draws nothing for"_s,
+                                      placeholder ? u": written as the box"_s : QString()));
+    }
+    if (!problems.isEmpty() && !placeholder) {
+        complain(u"nothing written (--placeholder writes such characters as the box)"_s);
+        return 1;
+    }
     if (parser.isSet(paragraphOption))
         output = asParagraph(output);
     if (!writeAll(parser.value(outputOption), output)) {
         complain(u"cannot write the output %1"_s.arg(parser.value(outputOption)));
         return 2;
     }
-    return bad ? 1 : 0;
+    return 0;
 }
