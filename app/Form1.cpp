@@ -324,7 +324,7 @@ void Form1::buildWelcomePanel()
     });
     connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            setBoxFonts(QStringLiteral("Devlys 010"));
+            setBoxFonts(legacyFontName);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/HindiText.h"
 
 #include "app/Cp1252.h"
+#include "hindi/LegacyCodes.h"
 
 #include <QVarLengthArray>
 
@@ -314,239 +315,60 @@ struct Code {
     Kind kind;
 };
 
-// The bytes 0x20-0xFF as the legacy font draws them (legacy-codes.tsv).
-// Bytes below 0x20 are control characters and pass through.
-constexpr std::array<Code, 0xE0> kCodes = {{
-    {u" ", Kind::Other},                                  // 20 space
-    {u"!", Kind::Other},                                  // 21 !
-    {u"\u0937\u094D", Kind::Consonant},                   // 22 "  ष्
-    {u"\u0930\u0941", Kind::Consonant},                   // 23 #  रु
-    {u"+", Kind::Other},                                  // 24 $
-    {u"\u0903", Kind::Sign},                              // 25 %  ः
-    {u"-", Kind::Other},                                  // 26 &
-    {u"\u0936\u094D", Kind::Consonant},                   // 27 '  श्
-    {u";", Kind::Other},                                  // 28 (
-    {u"\u0926\u094D\u0927", Kind::Consonant},             // 29 )  द्ध
-    {u"\u2019", Kind::Other},                             // 2A *
-    {u"\u093C", Kind::Nukta},                             // 2B +  ़
-    {u"\u090F", Kind::Other},                             // 2C ,  ए
-    {u".", Kind::Other},                                  // 2D -
-    {u"\u0923\u094D", Kind::Consonant},                   // 2E .  ण्
-    {u"\u0927\u094D", Kind::Consonant},                   // 2F /  ध्
-    {u"0", Kind::Other},                                  // 30 0
-    {u"1", Kind::Other},                                  // 31 1
-    {u"2", Kind::Other},                                  // 32 2
-    {u"3", Kind::Other},                                  // 33 3
-    {u"4", Kind::Other},                                  // 34 4
-    {u"5", Kind::Other},                                  // 35 5
-    {u"6", Kind::Other},                                  // 36 6
-    {u"7", Kind::Other},                                  // 37 7
-    {u"8", Kind::Other},                                  // 38 8
-    {u"9", Kind::Other},                                  // 39 9
-    {u"\u0930\u0942", Kind::Consonant},                   // 3A :  रू
-    {u"\u092F", Kind::Consonant},                         // 3B ;  य
-    {u"\u0922", Kind::Consonant},                         // 3C <  ढ
-    {u"\u0924\u094D\u0930", Kind::Consonant},             // 3D =  त्र
-    {u"\u091D", Kind::Consonant},                         // 3E >  झ
-    {u"\u0918\u094D", Kind::Consonant},                   // 3F ?  घ्
-    {u"/", Kind::Other},                                  // 40 @
-    {u"\u0964", Kind::Other},                             // 41 A  ।
-    {u"\u0920", Kind::Consonant},                         // 42 B  ठ
-    {u"\u092C\u094D", Kind::Consonant},                   // 43 C  ब्
-    {u"\u0915\u094D", Kind::Consonant},                   // 44 D  क्
-    {u"\u092E\u094D", Kind::Consonant},                   // 45 E  म्
-    {u"\u0925\u094D", Kind::Consonant},                   // 46 F  थ्
-    {u"\u0933", Kind::Consonant},                         // 47 G  ळ
-    {u"\u092D\u094D", Kind::Consonant},                   // 48 H  भ्
-    {u"\u092A\u094D", Kind::Consonant},                   // 49 I  प्
-    {u"\u0936\u094D\u0930", Kind::Consonant},             // 4A J  श्र
-    {u"\u091C\u094D\u091E", Kind::Consonant},             // 4B K  ज्ञ
-    {u"\u0938\u094D", Kind::Consonant},                   // 4C L  स्
-    {u"\u0921", Kind::Consonant},                         // 4D M  ड
-    {u"\u091B", Kind::Consonant},                         // 4E N  छ
-    {u"\u0935\u094D", Kind::Consonant},                   // 4F O  व्
-    {u"\u091A\u094D", Kind::Consonant},                   // 50 P  च्
-    {u"\u092B", Kind::Consonant},                         // 51 Q  फ
-    {u"\u0924\u094D", Kind::Consonant},                   // 52 R  त्
-    {u"\u0948", Kind::Sign},                              // 53 S  ै
-    {u"\u091C\u094D", Kind::Consonant},                   // 54 T  ज्
-    {u"\u0928\u094D", Kind::Consonant},                   // 55 U  न्
-    {u"\u091F", Kind::Consonant},                         // 56 V  ट
-    {u"\u0945", Kind::Sign},                              // 57 W  ॅ
-    {u"\u0917\u094D", Kind::Consonant},                   // 58 X  ग्
-    {u"\u0932\u094D", Kind::Consonant},                   // 59 Y  ल्
-    {u"\u0930\u094D", Kind::Reph},                        // 5A Z  र्
-    {u"\u0916\u094D", Kind::Consonant},                   // 5B [  ख्
-    {u"?", Kind::Other},                                  // 5C backslash
-    {u",", Kind::Other},                                  // 5D ]
-    {u"\u2018", Kind::Other},                             // 5E ^
-    {u"\u090B", Kind::Other},                             // 5F _  ऋ
-    {u"\u0943", Kind::Sign},                              // 60 `  ृ
-    {u"\u0902", Kind::Sign},                              // 61 a  ं
-    {u"\u0907", Kind::Other},                             // 62 b  इ
-    {u"\u092C", Kind::Consonant},                         // 63 c  ब
-    {u"\u0915", Kind::Consonant},                         // 64 d  क
-    {u"\u092E", Kind::Consonant},                         // 65 e  म
-    {u"\u093F", Kind::Prebase},                           // 66 f  ि
-    {u"\u0939", Kind::Consonant},                         // 67 g  ह
-    {u"\u0940", Kind::Sign},                              // 68 h  ी
-    {u"\u092A", Kind::Consonant},                         // 69 i  प
-    {u"\u0930", Kind::Consonant},                         // 6A j  र
-    {u"\u093E", Kind::Sign},                              // 6B k  ा
-    {u"\u0938", Kind::Consonant},                         // 6C l  स
-    {u"\u0909", Kind::Other},                             // 6D m  उ
-    {u"\u0926", Kind::Consonant},                         // 6E n  द
-    {u"\u0935", Kind::Consonant},                         // 6F o  व
-    {u"\u091A", Kind::Consonant},                         // 70 p  च
-    {u"\u0941", Kind::Sign},                              // 71 q  ु
-    {u"\u0924", Kind::Consonant},                         // 72 r  त
-    {u"\u0947", Kind::Sign},                              // 73 s  े
-    {u"\u091C", Kind::Consonant},                         // 74 t  ज
-    {u"\u0928", Kind::Consonant},                         // 75 u  न
-    {u"\u0905", Kind::Other},                             // 76 v  अ
-    {u"\u0942", Kind::Sign},                              // 77 w  ू
-    {u"\u0917", Kind::Consonant},                         // 78 x  ग
-    {u"\u0932", Kind::Consonant},                         // 79 y  ल
-    {u"\u094D\u0930", Kind::Joiner},                      // 7A z  ्र
-    {u"\u0915\u094D\u0937\u094D", Kind::Consonant},       // 7B {  क्ष्
-    {u"\u0926\u094D\u092F", Kind::Consonant},             // 7C |  द्य
-    {u"\u0926\u094D\u0935", Kind::Consonant},             // 7D }  द्व
-    {u"\u094D", Kind::Virama},                            // 7E ~  ्
-    {u"\u007F", Kind::Other},                             // 7F DEL
-    {u"", Kind::NoGlyph},                                 // 80 €
-    {u"", Kind::NoGlyph},                                 // 81 --
-    {u"\u0949", Kind::Sign},                              // 82 ‚  ॉ
-    {u"\u0967", Kind::Other},                             // 83 ƒ  १
-    {u"\u0968", Kind::Other},                             // 84 „  २
-    {u"\u0969", Kind::Other},                             // 85 …  ३
-    {u"\u096A", Kind::Other},                             // 86 †  ४
-    {u"\u096B", Kind::Other},                             // 87 ‡  ५
-    {u"\u096C", Kind::Other},                             // 88 ˆ  ६
-    {u"\u096D", Kind::Other},                             // 89 ‰  ७
-    {u"\u096E", Kind::Other},                             // 8A Š  ८
-    {u"\u096F", Kind::Other},                             // 8B ‹  ९
-    {u"\u0966", Kind::Other},                             // 8C Œ  ०
-    {u"", Kind::NoGlyph},                                 // 8D --
-    {u"", Kind::NoGlyph},                                 // 8E Ž
-    {u"", Kind::NoGlyph},                                 // 8F --
-    {u"\u092D", Kind::Consonant},                         // 90 --  भ
-    {u"\u0937\u094D", Kind::Consonant},                   // 91 ‘  ष्
-    {u"\u0937\u094D", Kind::Consonant},                   // 92 ’  ष्
-    {u"\u0936\u094D", Kind::Consonant},                   // 93 “  श्
-    {u"\u0936\u094D", Kind::Consonant},                   // 94 ”  श्
-    {u"", Kind::NoGlyph},                                 // 95 •
-    {u"\u0926\u0943", Kind::Consonant},                   // 96 –  दृ
-    {u"\u0915\u0943", Kind::Consonant},                   // 97 —  कृ
-    {u"\u0926\u094D\u0917", Kind::Consonant},             // 98 ˜  द्ग
-    {u"\u0928\u094D\u0928\u094D", Kind::Consonant},       // 99 ™  न्न्
-    {u"", Kind::NoGlyph},                                 // 9A š
-    {u"\u0930\u094D\u0948\u0902", Kind::Reph},            // 9B ›  र्ैं
-    {u"", Kind::NoGlyph},                                 // 9C œ
-    {u"", Kind::NoGlyph},                                 // 9D --
-    {u"", Kind::NoGlyph},                                 // 9E ž
-    {u"\u0924\u094D\u0924\u094D", Kind::Consonant},       // 9F Ÿ  त्त्
-    {u"\u00A0", Kind::Other},                             // A0 NBSP
-    {u"\u0901", Kind::Sign},                              // A1 ¡  ँ
-    {u"\u0947", Kind::Sign},                              // A2 ¢  े
-    {u"\u0916\u094D\u0930", Kind::Consonant},             // A3 £  ख्र
-    {u"", Kind::NoGlyph},                                 // A4 ¤
-    {u"\u091E", Kind::Consonant},                         // A5 ¥  ञ
-    {u"", Kind::NoGlyph},                                 // A6 ¦
-    {u"", Kind::NoGlyph},                                 // A7 §
-    {u"\u094B", Kind::Sign},                              // A8 ¨  ो
-    {u"\u094C", Kind::Sign},                              // A9 ©  ौ
-    {u"\u094D\u0930", Kind::Joiner},                      // AA ª  ्र
-    {u"\u0924\u094D\u0930\u094D", Kind::Consonant},       // AB «  त्र्
-    {u"", Kind::NoGlyph},                                 // AC ¬
-    {u"", Kind::NoGlyph},                                 // AD SHY
-    {u"\u094B", Kind::Sign},                              // AE ®  ो
-    {u"", Kind::NoGlyph},                                 // AF ¯
-    {u"", Kind::NoGlyph},                                 // B0 °
-    {u"\u0930\u094D\u0902", Kind::Reph},                  // B1 ±  र्ं
-    {u"", Kind::NoGlyph},                                 // B2 ²
-    {u"\u0919", Kind::Consonant},                         // B3 ³  ङ
-    {u"\u091E", Kind::Consonant},                         // B4 ´  ञ
-    {u"", Kind::NoGlyph},                                 // B5 µ
-    {u"\u092B\u094D", Kind::Consonant},                   // B6 ¶  फ्
-    {u"\u093D", Kind::Other},                             // B7 ·  ऽ
-    {u"\u092F\u094D", Kind::Consonant},                   // B8 ¸  य्
-    {u"", Kind::NoGlyph},                                 // B9 ¹
-    {u"\u0939\u094D", Kind::Consonant},                   // BA º  ह्
-    {u"\u00F7", Kind::Other},                             // BB »
-    {u"(", Kind::Other},                                  // BC ¼
-    {u")", Kind::Other},                                  // BD ½
-    {u"=", Kind::Other},                                  // BE ¾
-    {u"{", Kind::Other},                                  // BF ¿
-    {u"}", Kind::Other},                                  // C0 À
-    {u"\u092A\u094D\u0930", Kind::Consonant},             // C1 Á  प्र
-    {u"", Kind::NoGlyph},                                 // C2 Â
-    {u"\u0908", Kind::Other},                             // C3 Ã  ई
-    {u"\u0918", Kind::Consonant},                         // C4 Ä  घ
-    {u"\u090A", Kind::Other},                             // C5 Å  ऊ
-    {u"\u0930\u094D\u093F", Kind::Prebase},               // C6 Æ  र्ि
-    {u"\u093F\u0902", Kind::Prebase},                     // C7 Ç  िं
-    {u"\u0940\u0902", Kind::Sign},                        // C8 È  ीं
-    {u"\u0930\u094D\u093F\u0902", Kind::Prebase},         // C9 É  र्िं
-    {u"\u0930\u094D\u0940", Kind::Reph},                  // CA Ê  र्ी
-    {u"\u0927\u094D", Kind::Consonant},                   // CB Ë  ध्
-    {u"\u0926\u094D\u0926", Kind::Consonant},             // CC Ì  द्द
-    {u"\u091F\u094D\u091F", Kind::Consonant},             // CD Í  ट्ट
-    {u"\u091F\u094D\u0920", Kind::Consonant},             // CE Î  ट्ठ
-    {u"\u0921\u094D\u0921", Kind::Consonant},             // CF Ï  ड्ड
-    {u"", Kind::NoGlyph},                                 // D0 Ð
-    {u"\u0915\u0943", Kind::Consonant},                   // D1 Ñ  कृ
-    {u"\u092D", Kind::Consonant},                         // D2 Ò  भ
-    {u"\u094D\u092F", Kind::Joiner},                      // D3 Ó  ्य
-    {u"\u0921\u094D\u0922", Kind::Consonant},             // D4 Ô  ड्ढ
-    {u"", Kind::NoGlyph},                                 // D5 Õ
-    {u"\u091D\u094D", Kind::Consonant},                   // D6 Ö  झ्
-    {u"", Kind::NoGlyph},                                 // D7 ×
-    {u"\u0915\u094D\u0930", Kind::Consonant},             // D8 Ø  क्र
-    {u"\u0924\u094D\u0924\u094D", Kind::Consonant},       // D9 Ù  त्त्
-    {u"", Kind::NoGlyph},                                 // DA Ú
-    {u"\u2022", Kind::Other},                             // DB Û
-    {u"\u0936\u094D", Kind::Consonant},                   // DC Ü  श्
-    {u"\u092B\u094D\u0930", Kind::Consonant},             // DD Ý  फ्र
-    {u"\u201D", Kind::Other},                             // DE Þ
-    {u"\u201C", Kind::Other},                             // DF ß
-    {u"\u0939\u094D\u0928", Kind::Consonant},             // E0 à  ह्न
-    {u"\u0939\u094D\u092F", Kind::Consonant},             // E1 á  ह्य
-    {u"\u0939\u0943", Kind::Consonant},                   // E2 â  हृ
-    {u"\u0939\u094D\u092E", Kind::Consonant},             // E3 ã  ह्म
-    {u"\u0915\u094D\u0924", Kind::Consonant},             // E4 ä  क्त
-    {u"\u0966", Kind::Other},                             // E5 å  ०
-    {u"\u0926\u094D\u0930", Kind::Consonant},             // E6 æ  द्र
-    {u"\u092A\u094D\u0930", Kind::Consonant},             // E7 ç  प्र
-    {u"\u0927\u094D", Kind::Consonant},                   // E8 è  ध्
-    {u"\u0928\u094D\u0928", Kind::Consonant},             // E9 é  न्न
-    {u"\u091F\u094D\u091F", Kind::Consonant},             // EA ê  ट्ट
-    {u"\u091F\u094D\u0920", Kind::Consonant},             // EB ë  ट्ठ
-    {u"\u0921\u094D\u0921", Kind::Consonant},             // EC ì  ड्ड
-    {u"\u0926\u094D\u0926", Kind::Consonant},             // ED í  द्द
-    {u"\u094D\u092F", Kind::Joiner},                      // EE î  ्य
-    {u"\u0921\u094D\u0922", Kind::Consonant},             // EF ï  ड्ढ
-    {u"\u0920\u094D\u0920", Kind::Consonant},             // F0 ð  ठ्ठ
-    {u"\u0970", Kind::Other},                             // F1 ñ  ॰
-    {u"", Kind::NoGlyph},                                 // F2 ò
-    {u"\u0938\u094D\u0924\u094D\u0930", Kind::Consonant}, // F3 ó  स्त्र
-    {u"\u0915\u094D\u0915", Kind::Consonant},             // F4 ô  क्क
-    {u"\u0930\u094D\u0948\u0902", Kind::Reph},            // F5 õ  र्ैं
-    {u"\u0926\u094D\u0917", Kind::Consonant},             // F6 ö  द्ग
-    {u"\u091D\u094D", Kind::Consonant},                   // F7 ÷  झ्
-    {u"{", Kind::Other},                                  // F8 ø
-    {u"\u0926\u094D\u092E", Kind::Consonant},             // F9 ù  द्म
-    {u"", Kind::NoGlyph},                                 // FA ú
-    {u"", Kind::NoGlyph},                                 // FB û
-    {u"", Kind::NoGlyph},                                 // FC ü
-    {u"", Kind::NoGlyph},                                 // FD ý
-    {u"", Kind::NoGlyph},                                 // FE þ
-    {u"", Kind::NoGlyph},                                 // FF ÿ
-}};
-// A row lost or added shifts every byte after it; the last rows of each range pin it.
-static_assert(kCodes['~' - 0x20].kind == Kind::Virama && kCodes[0xFF - 0x20].kind == Kind::NoGlyph
-                  && kCodes[0xF9 - 0x20].text == u"\u0926\u094D\u092E",
-              "kCodes has one row per byte 0x20-0xFF");
-static_assert(kCodes[boxCode - 0x20].kind == Kind::NoGlyph, "the box code must draw no letter");
+// What each byte does in the reading, from the table of the codes: every
+// byte 0x20-0xFF, as the legacy font draws it. Bytes below 0x20 and DEL are
+// control characters and pass through.
+constexpr bool isSignCharacter(char16_t c)
+{
+    return (c >= u'\u0900' && c <= u'\u0903') || (c >= kSignAa && c <= u'\u094C');
+}
+
+constexpr Kind kindOf(const CodeInfo &info)
+{
+    const std::u16string_view text = info.unicode;
+    if (info.codeClass == CodeClass::Unused || text.empty())
+        return Kind::NoGlyph;
+    if (info.codeClass == CodeClass::Prebase)
+        return Kind::Prebase;
+    if (info.codeClass == CodeClass::Reph)
+        return Kind::Reph;
+    if (text == u"\u094D")
+        return Kind::Virama;
+    if (text == u"\u093C")
+        return Kind::Nukta;
+    if (text.front() == kVirama)
+        return Kind::Joiner;
+    if (isConsonant(text.front()))
+        return Kind::Consonant;
+    if (isSignCharacter(text.front()))
+        return Kind::Sign;
+    return Kind::Other;
+}
+
+constexpr std::array<Code, codeTable.size()> makeCodes()
+{
+    std::array<Code, codeTable.size()> codes{};
+    for (std::size_t i = 0; i < codeTable.size(); ++i)
+        codes[i] = {codeTable[i].unicode, kindOf(codeTable[i])};
+    return codes;
+}
+
+constexpr std::array<Code, codeTable.size()> kCodes = makeCodes();
+
+constexpr Kind kindOfByte(unsigned char byte)
+{
+    return kCodes[byte - firstCode].kind;
+}
+
+// The rules below lean on these rows of the table.
+static_assert(kindOfByte('~') == Kind::Virama && kindOfByte('+') == Kind::Nukta);
+static_assert(kindOfByte('z') == Kind::Joiner && kindOfByte(0xAA) == Kind::Joiner
+              && kindOfByte(0xD3) == Kind::Joiner && kindOfByte(0xEE) == Kind::Joiner);
+static_assert(kindOfByte('f') == Kind::Prebase && kindOfByte('Z') == Kind::Reph);
+static_assert(kindOfByte('k') == Kind::Sign && kCodes['k' - firstCode].text == u"\u093E",
+              "a half form and k make the full letter");
+static_assert(kindOfByte('D') == Kind::Consonant && kCodes['D' - firstCode].text.back() == kVirama);
+static_assert(kindOfByte(boxCode) == Kind::NoGlyph, "the box code must draw no letter");
 
 // Signs typed as several codes that Unicode writes as one character:
 // vk = आ, vks = ओ, vkS = औ, vkW = ऑ, ,s = ऐ, ks = ो, kS = ौ, kW = ॉ, and
@@ -584,10 +406,10 @@ public:
             const unsigned char byte = cp1252::toByte(ch, &known);
             if (!known)
                 other(QStringView(&kReplacement, 1));
-            else if (byte < 0x20)
+            else if (byte < firstCode || byte == 0x7F)
                 other(QStringView(&ch, 1));
             else
-                code(kCodes[byte - 0x20]);
+                code(kCodes[byte - firstCode]);
         }
         endCluster();
         return m_out.normalized(QString::NormalizationForm_C);

@@ -17,6 +17,9 @@ namespace kw::legacy {
 // the font draws as a hollow box. Never '?', which the font draws as घ्.
 inline constexpr unsigned char boxCode = 0x80;
 
+// The legacy font's family name, which Hindi text boxes and records name.
+inline const QString fontName = QStringLiteral("Devlys 010");
+
 // Legacy text to Unicode Devanagari in NFC.
 //
 // Every spelling the font can draw is read, not only the canonical one: the

@@ -26,7 +26,9 @@ set(KW_FONT_FILE ${KW_IMAGE_OUT}/Tavik/Files/TavikDevanagari.ttf)
 add_custom_command(OUTPUT ${KW_FONT_FILE}
   COMMAND ${KW_FONT_PYTHON} ${CMAKE_SOURCE_DIR}/tools/make_font.py
           --out ${KW_FONT_FILE} --noto ${KW_NOTO_DEVANAGARI} --hb-shape ${KW_HB_SHAPE}
+          --table ${CMAKE_SOURCE_DIR}/data/hindi/legacy-codes.tsv
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_font.py ${CMAKE_BINARY_DIR}/image.stamp ${KW_NOTO_DEVANAGARI}
+          ${CMAKE_SOURCE_DIR}/data/hindi/legacy-codes.tsv
   COMMENT "Making the Hindi font TavikDevanagari.ttf"
   VERBATIM)
 add_custom_target(kw_font ALL DEPENDS ${KW_FONT_FILE})

@@ -4,7 +4,7 @@
 # Included after cmake/font.cmake, whose font it draws with (KW_FONT_FILE).
 
 add_executable(make-guide ${CMAKE_SOURCE_DIR}/tools/make-guide/main.cpp)
-target_link_libraries(make-guide PRIVATE Qt6::Gui)
+target_link_libraries(make-guide PRIVATE keywright_core Qt6::Gui)
 
 set(KW_GUIDE_SOURCE ${CMAKE_SOURCE_DIR}/tools/make-guide)
 set(KW_GUIDE_FILE "${KW_IMAGE_OUT}/Windows/Tavik Keywright/ZUVFeature.pdf")

@@ -2,6 +2,20 @@
 # in the core library and the command-line tool built on them.
 target_sources(keywright_core PRIVATE ${CMAKE_SOURCE_DIR}/app/HindiText.cpp)
 
+# The one table of the legacy codes (data/hindi/legacy-codes.tsv) as a C++
+# header of the core: #include "hindi/LegacyCodes.h".
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(KW_LEGACY_TABLE ${CMAKE_SOURCE_DIR}/data/hindi/legacy-codes.tsv)
+set(KW_LEGACY_HEADER ${CMAKE_BINARY_DIR}/generated/hindi/LegacyCodes.h)
+add_custom_command(OUTPUT ${KW_LEGACY_HEADER}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/make_legacy_table.py
+          --table ${KW_LEGACY_TABLE} --out ${KW_LEGACY_HEADER}
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/make_legacy_table.py ${KW_LEGACY_TABLE}
+  COMMENT "Generating the table of the legacy Hindi codes"
+  VERBATIM)
+target_sources(keywright_core PRIVATE ${KW_LEGACY_HEADER})
+target_include_directories(keywright_core PUBLIC ${CMAKE_BINARY_DIR}/generated)
+
 # kw-convert --to-legacy|--to-unicode [FILE]: converts lesson text either way.
 add_executable(kw-convert ${CMAKE_SOURCE_DIR}/tools/kw-convert/main.cpp)
 target_link_libraries(kw-convert PRIVATE keywright_core)

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/HindiText.h"
+
 namespace kw {
 
-inline const QString legacyFontName = QStringLiteral("Devlys 010");
+inline const QString &legacyFontName = legacy::fontName;
 
 // Makes every use of the legacy font's name draw with a font that has its
 // glyphs: the installed one, or the first of `ownFontFiles` that loads.

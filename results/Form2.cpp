@@ -5,6 +5,7 @@
 #include "app/ScreenParts.h"
 #include "platform/RichText.h"
 #include "app/TextNumbers.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "results/ResultRecord.h"
 
@@ -124,7 +125,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *event)
 
 void Form2::showForTest(const QDateTime &ended, bool hindi)
 {
-    QFont font(hindi ? QStringLiteral("Devlys 010") : QStringLiteral("Verdana"));
+    QFont font(hindi ? legacyFontName : QStringLiteral("Verdana"));
     font.setPointSizeF(hindi ? 16 : 11.25);
     Label27->setFont(font);
     Label30->setText(QLocale::c().toString(ended.date(), QStringLiteral("dd-MMM-yy")));

@@ -1,6 +1,8 @@
 #include "results/ResultRecord.h"
 
 #include "app/Cp1252.h"
+#include "app/HindiText.h"
+#include "typing/ErrorMarks.h"
 
 #include <QStringList>
 
@@ -26,7 +28,7 @@ const LessonKind kLessonKinds[] = {
 rtf::CharFormat hindiFormat()
 {
     rtf::CharFormat format;
-    format.font = u"Devlys 010"_s;
+    format.font = legacy::fontName;
     format.pointSize = 14;
     return format;
 }
@@ -114,8 +116,8 @@ rtf::Document formatRecordText(const QString &recordText, qsizetype transcriptLe
     // first closing mark after it, the next search going on behind that. The
     // search begins after the first character, and an opening mark left
     // without a closing one ends it.
-    const QChar open = cp1252::toChar(hindi ? 188 : 139);
-    const QChar close = cp1252::toChar(hindi ? 189 : 155);
+    const QChar open = cp1252::toChar(hindi ? errormarks::hindiOpen : errormarks::englishOpen);
+    const QChar close = cp1252::toChar(hindi ? errormarks::hindiClose : errormarks::englishClose);
     qsizetype markEnd = 0;
     for (;;) {
         const qsizetype markStart = recordText.indexOf(open, markEnd + 1);

@@ -5,6 +5,7 @@
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "app/TextNumbers.h"
+#include "platform/Fonts.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
 #include "results/Form5.h"
@@ -428,7 +429,7 @@ void Form3::chooseOtherText()
 void Form3::openWithReminder(const QString &action)
 {
     Services &services = m_main.context().services;
-    const QString font = language() == Language::English ? QStringLiteral("Verdana") : QStringLiteral("Devlys 010");
+    const QString font = language() == Language::English ? QStringLiteral("Verdana") : legacyFontName;
     services.inform(this, QStringLiteral("Please select '%1' font in Text-Editor before %2 Test-Text.").arg(font, action));
     services.shellOpen(this, m_main.context().local(m_setup.lessonFilePath));
 }

@@ -3,8 +3,7 @@
 Devanagari typewriter encoding (Remington layout) as Devanagari.
 
     /usr/bin/python3 tools/make_font.py --out PATH/TavikDevanagari.ttf
-        [--noto PATH] [--hb-shape PATH] [--dump-features FILE]
-    /usr/bin/python3 tools/make_font.py --check-table legacy-codes.tsv
+        [--noto PATH] [--table PATH] [--hb-shape PATH] [--dump-features FILE]
 
 Hindi lessons, typed text and records hold the legacy byte codes, as code page
 1252 characters. The legacy encoding is in visual order: every code is one
@@ -67,207 +66,13 @@ VERSION = '1.000'
 VIRAMA, NUKTA, RA, YA = '\u094d', '\u093c', '\u0930', '\u092f'
 SHORT_I, KA, ZWJ, DOTTED_CIRCLE = '\u093f', '\u0915', '\u200d', '\u25cc'
 
-# ---------------------------------------------------------------------------
-# The codes: byte, class, the Unicode it stands for in logical order | what it
-# shows. Classes: spacing; mark (no width, over or under the glyph before);
-# reph (typed after its syllable); prebase (the short-i sign, typed before its
-# consonant cluster). Codes not listed draw the box: unused ones, and A4 A7 DA,
-# whose shapes stand for no known character. --check-table compares this list
-# with the byte table (legacy-codes.tsv).
-# ---------------------------------------------------------------------------
-CODES_TEXT = '''
-20 spacing 0020                     | space
-21 spacing 0021                     | !
-22 spacing 0937 094D                | ष्  half SSA
-23 spacing 0930 0941                | रु  RU
-24 spacing 002B                     | +
-25 spacing 0903                     | ◌ः  visarga
-26 spacing 002D                     | -
-27 spacing 0936 094D                | श्  half SHA
-28 spacing 003B                     | ;
-29 spacing 0926 094D 0927           | द्ध  DA + DHA
-2A spacing 2019                     | right single quote
-2B mark 093C                        | ◌़  nukta
-2C spacing 090F                     | ए  E
-2D spacing 002E                     | .
-2E spacing 0923 094D                | ण्  half NNA
-2F spacing 0927 094D                | ध्  half DHA
-30 spacing 0030                     | 0
-31 spacing 0031                     | 1
-32 spacing 0032                     | 2
-33 spacing 0033                     | 3
-34 spacing 0034                     | 4
-35 spacing 0035                     | 5
-36 spacing 0036                     | 6
-37 spacing 0037                     | 7
-38 spacing 0038                     | 8
-39 spacing 0039                     | 9
-3A spacing 0930 0942                | रू  RUU
-3B spacing 092F                     | य  YA
-3C spacing 0922                     | ढ  DDHA
-3D spacing 0924 094D 0930           | त्र  TRA
-3E spacing 091D                     | झ  JHA
-3F spacing 0918 094D                | घ्  half GHA
-40 spacing 002F                     | /
-41 spacing 0964                     | danda
-42 spacing 0920                     | ठ  TTHA
-43 spacing 092C 094D                | ब्  half BA
-44 spacing 0915 094D                | क्  half KA
-45 spacing 092E 094D                | म्  half MA
-46 spacing 0925 094D                | थ्  half THA
-47 spacing 0933                     | ळ  LLA
-48 spacing 092D 094D                | भ्  half BHA
-49 spacing 092A 094D                | प्  half PA
-4A spacing 0936 094D 0930           | श्र  SHRA
-4B spacing 091C 094D 091E           | ज्ञ  GYA
-4C spacing 0938 094D                | स्  half SA
-4D spacing 0921                     | ड  DDA
-4E spacing 091B                     | छ  CHA
-4F spacing 0935 094D                | व्  half VA
-50 spacing 091A 094D                | च्  half CA
-51 spacing 092B                     | फ  PHA
-52 spacing 0924 094D                | त्  half TA
-53 mark 0948                        | ◌ै  AI sign
-54 spacing 091C 094D                | ज्  half JA
-55 spacing 0928 094D                | न्  half NA
-56 spacing 091F                     | ट  TTA
-57 mark 0945                        | ◌ॅ  candra E sign
-58 spacing 0917 094D                | ग्  half GA
-59 spacing 0932 094D                | ल्  half LA
-5A reph 0930 094D                   | र्  reph
-5B spacing 0916 094D                | ख्  half KHA
-5C spacing 003F                     | ?
-5D spacing 002C                     | ,
-5E spacing 2018                     | left single quote
-5F spacing 090B                     | ऋ  vocalic R
-60 mark 0943                        | ◌ृ  vocalic R sign
-61 mark 0902                        | ◌ं  anusvara
-62 spacing 0907                     | इ  I
-63 spacing 092C                     | ब  BA
-64 spacing 0915                     | क  KA
-65 spacing 092E                     | म  MA
-66 prebase 093F                     | ◌ि  I sign
-67 spacing 0939                     | ह  HA
-68 spacing 0940                     | ◌ी  II sign
-69 spacing 092A                     | प  PA
-6A spacing 0930                     | र  RA
-6B spacing 093E                     | ◌ा  AA sign
-6C spacing 0938                     | स  SA
-6D spacing 0909                     | उ  U
-6E spacing 0926                     | द  DA
-6F spacing 0935                     | व  VA
-70 spacing 091A                     | च  CA
-71 mark 0941                        | ◌ु  U sign
-72 spacing 0924                     | त  TA
-73 mark 0947                        | ◌े  E sign
-74 spacing 091C                     | ज  JA
-75 spacing 0928                     | न  NA
-76 spacing 0905                     | अ  A
-77 mark 0942                        | ◌ू  UU sign
-78 spacing 0917                     | ग  GA
-79 spacing 0932                     | ल  LA
-7A mark 094D 0930                   | ◌्र  rakar
-7B spacing 0915 094D 0937 094D      | क्ष्  half KSSA
-7C spacing 0926 094D 092F           | द्य  DYA
-7D spacing 0926 094D 0935           | द्व  DVA
-7E mark 094D                        | ◌्  virama
-82 spacing 0949                     | ◌ॉ  candra O sign
-83 spacing 0967                     | digit 1
-84 spacing 0968                     | digit 2
-85 spacing 0969                     | digit 3
-86 spacing 096A                     | digit 4
-87 spacing 096B                     | digit 5
-88 spacing 096C                     | digit 6
-89 spacing 096D                     | digit 7
-8A spacing 096E                     | digit 8
-8B spacing 096F                     | digit 9
-8C spacing 0966                     | digit 0
-90 spacing 092D                     | भ  BHA
-91 spacing 0937 094D                | ष्  half SSA
-92 spacing 0937 094D                | ष्  half SSA
-93 spacing 0936 094D                | श्  half SHA
-94 spacing 0936 094D                | श्  half SHA
-96 spacing 0926 0943                | दृ  DRI
-97 spacing 0915 0943                | कृ  KRI
-98 spacing 0926 094D 0917           | द्ग  DGA
-99 spacing 0928 094D 0928 094D      | न्न्  half NNA
-9B reph 0930 094D 0948 0902         | र्ैं  reph + AI sign + anusvara
-9F spacing 0924 094D 0924 094D      | त्त्  half TTA
-A0 spacing 00A0                     | no-break space
-A1 mark 0901                        | ◌ँ  candrabindu
-A2 mark 0947                        | ◌े  E sign (for wide letters)
-A3 spacing 0916 094D 0930           | ख्र  KHRA
-A5 spacing 091E                     | ञ  NYA
-A8 spacing 094B                     | ◌ो  O sign
-A9 spacing 094C                     | ◌ौ  AU sign
-AA mark 094D 0930                   | ◌्र  rakar under TTA TTHA DDA DDHA CHA
-AB spacing 0924 094D 0930 094D      | त्र्  half TRA
-AE spacing 094B                     | ◌ो  O sign
-B1 reph 0930 094D 0902              | र्ं  reph + anusvara
-B3 spacing 0919                     | ङ  NGA
-B4 spacing 091E                     | ञ  NYA
-B6 spacing 092B 094D                | फ्  half PHA
-B7 spacing 093D                     | ऽ  avagraha
-B8 spacing 092F 094D                | य्  half YA
-BA spacing 0939 094D                | ह्  half HA
-BB spacing 00F7                     | division sign
-BC spacing 0028                     | (
-BD spacing 0029                     | )
-BE spacing 003D                     | =
-BF spacing 007B                     | {
-C0 spacing 007D                     | }
-C1 spacing 092A 094D 0930           | प्र  PRA
-C3 spacing 0908                     | ई  II
-C4 spacing 0918                     | घ  GHA
-C5 spacing 090A                     | ऊ  UU
-C6 prebase 0930 094D 093F           | र्ि  I sign + reph
-C7 prebase 093F 0902                | ◌िं  I sign + anusvara
-C8 spacing 0940 0902                | ◌ीं  II sign + anusvara
-C9 prebase 0930 094D 093F 0902      | र्िं  I sign + reph + anusvara
-CA reph 0930 094D 0940              | र्ी  II sign + reph
-CB spacing 0927 094D                | ध्  half DHA
-CC spacing 0926 094D 0926           | द्द  DA + DA
-CD spacing 091F 094D 091F           | ट्ट  TTA + TTA
-CE spacing 091F 094D 0920           | ट्ठ  TTA + TTHA
-CF spacing 0921 094D 0921           | ड्ड  DDA + DDA
-D1 spacing 0915 0943                | कृ  KRI
-D2 spacing 092D                     | भ  BHA
-D3 spacing 094D 092F                | ◌्य  ya-phala
-D4 spacing 0921 094D 0922           | ड्ढ  DDA + DDHA
-D6 spacing 091D 094D                | झ्  half JHA
-D8 spacing 0915 094D 0930           | क्र  KRA
-D9 spacing 0924 094D 0924 094D      | त्त्  half TTA
-DB spacing 2022                     | bullet
-DC spacing 0936 094D                | श्  half SHA
-DD spacing 092B 094D 0930           | फ्र  PHRA
-DE spacing 201D                     | right double quote
-DF spacing 201C                     | left double quote
-E0 spacing 0939 094D 0928           | ह्न  HNA
-E1 spacing 0939 094D 092F           | ह्य  HYA
-E2 spacing 0939 0943                | हृ  HRI
-E3 spacing 0939 094D 092E           | ह्म  HMA
-E4 spacing 0915 094D 0924           | क्त  KTA
-E5 spacing 0966                     | digit 0
-E6 spacing 0926 094D 0930           | द्र  DRA
-E7 spacing 092A 094D 0930           | प्र  PRA
-E8 spacing 0927 094D                | ध्  half DHA
-E9 spacing 0928 094D 0928           | न्न  NA + NA
-EA spacing 091F 094D 091F           | ट्ट  TTA + TTA
-EB spacing 091F 094D 0920           | ट्ठ  TTA + TTHA
-EC spacing 0921 094D 0921           | ड्ड  DDA + DDA
-ED spacing 0926 094D 0926           | द्द  DA + DA
-EE spacing 094D 092F                | ◌्य  ya-phala
-EF spacing 0921 094D 0922           | ड्ढ  DDA + DDHA
-F0 spacing 0920 094D 0920           | ठ्ठ  TTHA + TTHA
-F1 spacing 0970                     | abbreviation sign
-F3 spacing 0938 094D 0924 094D 0930 | स्त्र  STRA
-F4 spacing 0915 094D 0915           | क्क  KKA
-F5 reph 0930 094D 0948 0902         | र्ैं  reph + AI sign + anusvara
-F6 spacing 0926 094D 0917           | द्ग  DGA
-F7 spacing 091D 094D                | झ्  half JHA
-F8 spacing 007B                     | {
-F9 spacing 0926 094D 092E           | द्म  DMA
-'''
+# The codes come from the one table of the legacy codes,
+# data/hindi/legacy-codes.tsv: byte, class, the Unicode it stands for in
+# logical order. Classes: spacing; mark (no width, over or under the glyph
+# before); reph (typed after its syllable); prebase (the short-i sign, typed
+# before its consonant cluster). Codes with no Unicode draw the box: unused
+# ones, and A4 A7 DA, whose shapes stand for no known character.
+TABLE_DEFAULT = os.path.join(REPO, 'data', 'hindi', 'legacy-codes.tsv')
 
 # Vowels and sign orders written with several codes, as typists type them.
 SPELLINGS = [
@@ -303,33 +108,23 @@ BOX, EMPTY, BULLET = 'tavik.box', 'tavik.empty', 'tavik.bullet'
 HELPER_GLYPHS = ('dummymarkdeva',)
 
 
-def parse_codes(text):
-    """{byte: (class, Unicode text)} from CODES_TEXT."""
+def load_codes(path):
+    """{byte: (class, Unicode text)} of the codes that draw something."""
     codes = {}
-    for line in text.strip().splitlines():
-        fields = line.partition('|')[0].split()
-        codes[int(fields[0], 16)] = (fields[1], ''.join(chr(int(p, 16)) for p in fields[2:]))
-    return codes
-
-
-CODES = parse_codes(CODES_TEXT)
-
-
-def check_table(path):
-    """The differences between CODES and the byte table."""
-    problems = []
     with open(path, encoding='utf-8') as f:
         next(f)
         for line in f:
             cols = line.rstrip('\n').split('\t')
             byte, cls = int(cols[0], 16), cols[4]
             uni = ''.join(chr(int(u[2:], 16)) for u in cols[2].split())
-            if cls == 'unused' or not uni:
-                if byte in CODES:
-                    problems.append(f'0x{byte:02X}: the table gives it no glyph')
-            elif CODES.get(byte) != (cls, uni):
-                problems.append(f'0x{byte:02X}: table {cls} {uni!r}, script {CODES.get(byte)!r}')
-    return problems
+            if cls != 'unused' and uni:
+                codes[byte] = (cls, uni)
+    if not codes:
+        sys.exit(f'make_font: no codes in {path}')
+    return codes
+
+
+CODES = {}      # load_codes() of the table, set by main()
 
 
 def code_points(byte):
@@ -946,14 +741,11 @@ def main():
     ap.add_argument('--noto', default=NOTO_DEFAULT, help='NotoSansDevanagari-Regular.ttf')
     ap.add_argument('--hb-shape', default='hb-shape', help="HarfBuzz's hb-shape program")
     ap.add_argument('--dump-features', metavar='FILE', help='also write our GSUB as feature code')
-    ap.add_argument('--check-table', metavar='TSV', help='compare the codes with legacy-codes.tsv')
+    ap.add_argument('--table', default=TABLE_DEFAULT, help='the table of the codes, legacy-codes.tsv')
     args = ap.parse_args()
-    if args.check_table:
-        problems = check_table(args.check_table)
-        print('\n'.join(problems) or 'The codes agree with the table.')
-        sys.exit(1 if problems else 0)
     if not args.out:
         ap.error('--out is needed')
+    CODES.update(load_codes(args.table))
     fea = build(args.noto, args.hb_shape, args.out)
     if args.dump_features:
         with open(args.dump_features, 'w', encoding='utf-8') as f:

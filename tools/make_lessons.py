@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the lesson texts and the first settings files of the installation image.
 
-    python3 tools/make_lessons.py [--out DIR] [--check TABLE] [--show N]
+    python3 tools/make_lessons.py [--out DIR] [--table TABLE] [--show N]
 
 The outputs live in data/image/ (a mirror of drive C:) and are committed; rerun
 this after changing a text below or a prose source in data/lessons/en/ and
@@ -22,8 +22,9 @@ Unicode Devanagari and converted by to_legacy(), the key drills are written as
 the keys to press. The Hindi prose (16-40) is written in Unicode in
 data/lessons/hi/NN.txt and converted by the build with kw-convert.
 
---check TABLE decodes every Hindi drill back to Unicode with the byte table
-(legacy-codes.tsv); --show N prints the first N words of each in both forms.
+Every run reads the spellings below and every Hindi drill back to Unicode
+through the one table of the legacy codes (data/hindi/legacy-codes.tsv, or
+--table); --show N prints the first N words of each drill in both forms.
 """
 
 import argparse
@@ -227,7 +228,7 @@ def to_legacy(text):
 
 
 # ---------------------------------------------------------------------------
-# Legacy codes -> Unicode, from the byte table (for --check and --show only)
+# Legacy codes -> Unicode, from the table of the codes (checks and --show only)
 # ---------------------------------------------------------------------------
 
 def load_table(path):
@@ -312,6 +313,23 @@ def from_legacy(data, table):
     if pending_i is not None:
         raise ConversionError('short i without a consonant at the end')
     return unicodedata.normalize('NFC', ''.join(out))
+
+
+def check_spellings(table):
+    """The spelling tables above, read back through the table of the codes:
+    each must stand for what it spells."""
+    cases = [(code, letter) for letter, code in FULL.items()]
+    cases += [(code, letter + VIRAMA) for letter, code in HALF.items()]
+    for pair, (full, half) in CONJUNCT.items():
+        cases.append((full, pair[0] + VIRAMA + pair[1]))
+        if half:
+            cases.append((half, pair[0] + VIRAMA + pair[1] + VIRAMA))
+    cases += [('d' + code, 'क' + sign) for sign, code in list(MATRA.items()) + list(SIGN.items())]
+    cases += [(code, ch) for ch, code in list(VOWEL.items()) + list(PUNCT.items())]
+    for code, uni in cases:
+        read = from_legacy(code.encode('latin-1'), table)
+        if read != unicodedata.normalize('NFC', uni):
+            raise ConversionError(f'{code!r} reads as {read!r} in the table of the codes, not {uni!r}')
 
 
 # ---------------------------------------------------------------------------
@@ -972,15 +990,17 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     parser.add_argument('--out', type=Path, default=REPO / 'data' / 'image',
                         help='the image folder to write into (default: data/image)')
-    parser.add_argument('--check', type=Path, metavar='TABLE',
-                        help='decode the Hindi prose back with this byte table and compare')
+    parser.add_argument('--table', type=Path, default=REPO / 'data' / 'hindi' / 'legacy-codes.tsv',
+                        help='the table of the legacy codes (default: data/hindi/legacy-codes.tsv)')
     parser.add_argument('--show', type=int, metavar='N', default=0,
-                        help='print the first N words of every Hindi lesson, both ways (needs --check)')
+                        help='print the first N words of every Hindi drill, both ways')
     args = parser.parse_args(argv)
 
+    table = load_table(args.table)
     try:
+        check_spellings(table)
         files = build()
-    except LessonError as err:
+    except (LessonError, ConversionError) as err:
         print(f'make_lessons.py: {err}', file=sys.stderr)
         return 1
     for rel, data in files.items():
@@ -994,14 +1014,12 @@ def main(argv=None):
         print(f'make_lessons.py: no Hindi prose source for lessons {missing} in {HINDI_PROSE_DIR}', file=sys.stderr)
         return 1
 
-    if args.check:
-        table = load_table(args.check)
-        for path, data in files.items():
-            if path.name.startswith('HND'):
-                from_legacy(data, table)  # every code must be known and well placed
-        print('Hindi check: every drill code is known')
-        if args.show:
-            show(files, table, args.show)
+    for path, data in files.items():
+        if path.name.startswith('HND'):
+            from_legacy(data, table)  # every code must be known and well placed
+    print('Hindi check: every drill code is known')
+    if args.show:
+        show(files, table, args.show)
     return 0
 
 

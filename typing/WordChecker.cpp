@@ -1,6 +1,7 @@
 #include "typing/WordChecker.h"
 
 #include "app/Cp1252.h"
+#include "typing/ErrorMarks.h"
 
 namespace kw {
 
@@ -31,10 +32,10 @@ CheckMarks CheckMarks::forLanguage(const QString &languageCode)
 {
     const auto byte = [](unsigned char b) { return QString(cp1252::toChar(b)); };
     if (languageCode == QStringLiteral("H"))
-        return {QStringLiteral(" ") + byte(188), byte(189), QStringLiteral("] "),
-                QStringLiteral(" ") + byte(188), byte(189)};
+        return {QStringLiteral(" ") + byte(errormarks::hindiOpen), byte(errormarks::hindiClose), QStringLiteral("] "),
+                QStringLiteral(" ") + byte(errormarks::hindiOpen), byte(errormarks::hindiClose)};
     return {QStringLiteral(" ["), QStringLiteral("]"), QStringLiteral(", "),
-            QStringLiteral(" ") + byte(139), byte(155)};
+            QStringLiteral(" ") + byte(errormarks::englishOpen), byte(errormarks::englishClose)};
 }
 
 bool WordChecker::begin(const QString &sourceText)

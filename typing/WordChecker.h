@@ -18,8 +18,8 @@ struct SourceRange {
     bool operator==(const SourceRange &) const = default;
 };
 
-// Error-log and transcript marks of a language. In the legacy Hindi font the
-// bytes 188 and 189 draw as parentheses and ']' as a comma.
+// Error-log and transcript marks of a language (typing/ErrorMarks.h). In the
+// legacy Hindi font ']' draws as a comma.
 struct CheckMarks {
     QString logOpen, logClose, logSeparator, transcriptOpen, transcriptClose;
     static CheckMarks forLanguage(const QString &languageCode);

@@ -1,5 +1,6 @@
 #include "app/Cp1252.h"
 #include "app/HindiText.h"
+#include "hindi/LegacyCodes.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -50,9 +51,11 @@ QByteArray bytesOf(const QString &legacy)
 }
 
 // The codes the font draws nothing for (unused), and the three whose glyph
-// nobody has identified.
-constexpr int kNoGlyph[] = {0x80, 0x81, 0x8D, 0x8E, 0x8F, 0x95, 0x9A, 0x9C, 0x9D, 0x9E, 0xA4, 0xA6, 0xA7, 0xAC, 0xAD, 0xAF,
-                            0xB0, 0xB2, 0xB5, 0xB9, 0xC2, 0xD0, 0xD5, 0xD7, 0xDA, 0xF2, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF};
+// nobody has identified, from the table of the codes; DEL is a control.
+bool withoutGlyph(int byte)
+{
+    return byte != 0x7F && !legacy::hasGlyph(uchar(byte));
+}
 
 } // namespace
 
@@ -325,7 +328,7 @@ void TestHindiText::everyGlyphHasASpelling_data()
 {
     QTest::addColumn<int>("byte");
     for (int b = 0x20; b <= 0xFF; ++b) {
-        if (std::find(std::begin(kNoGlyph), std::end(kNoGlyph), b) == std::end(kNoGlyph))
+        if (!withoutGlyph(b))
             QTest::addRow("0x%02X", b) << b;
     }
 }
@@ -345,8 +348,10 @@ void TestHindiText::everyGlyphHasASpelling()
 void TestHindiText::codesWithoutGlyphReadAsReplacement_data()
 {
     QTest::addColumn<int>("byte");
-    for (const int b : kNoGlyph)
-        QTest::addRow("0x%02X", b) << b;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (withoutGlyph(b))
+            QTest::addRow("0x%02X", b) << b;
+    }
 }
 
 // Unused and unidentified codes are not guessed at: they read as U+FFFD, in

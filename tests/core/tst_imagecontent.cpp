@@ -5,6 +5,7 @@
 // Hindi lessons are codes of the legacy Devanagari font, each one a glyph.
 // Also the first contents of the settings documents the image ships.
 #include "app/Rtf.h"
+#include "hindi/LegacyCodes.h"
 
 #include <algorithm>
 
@@ -25,15 +26,12 @@ QString imagePath(const QString &relative)
     return QStringLiteral(KW_IMAGE_DIR "/") + relative;
 }
 
-// Codes the legacy font draws nothing for (and DEL): a Hindi lesson holding
-// one would show a gap the candidate cannot type.
+// Codes the legacy font draws nothing for, or nothing known (and DEL), from
+// the table of the codes: a Hindi lesson holding one would show a gap or a
+// box the candidate cannot type.
 bool hasNoGlyph(unsigned char byte)
 {
-    static const QSet<unsigned char> none = {
-        0x7F, 0x80, 0x81, 0x8D, 0x8E, 0x8F, 0x95, 0x9A, 0x9C, 0x9D, 0x9E, 0xA6, 0xAC, 0xAD,
-        0xAF, 0xB0, 0xB2, 0xB5, 0xB9, 0xC2, 0xD0, 0xD5, 0xD7, 0xF2, 0xFA, 0xFB, 0xFC, 0xFD,
-        0xFE, 0xFF};
-    return none.contains(byte);
+    return byte == 0x7F || !kw::legacy::hasGlyph(byte);
 }
 
 // Share (in percent) of the words that are common English words. English

@@ -6,6 +6,7 @@
 // may fill in for them. Qt must also apply the font's own rules, which join
 // codes into letters and place the signs.
 #include "app/Cp1252.h"
+#include "hindi/LegacyCodes.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,15 +27,31 @@ const QString fontFile = QStringLiteral(KW_IMAGE_DIR "/Tavik/Files/TavikDevanaga
 const QString family = u"Tavik Devanagari"_s;
 constexpr int pixels = 100;
 
+// From the table of the codes, the bytes for which a condition holds.
+template <typename Condition>
+QByteArray codesWhere(Condition condition)
+{
+    QByteArray codes;
+    for (int byte = kw::legacy::firstCode; byte <= 0xFF; ++byte)
+        if (byte != 0x7F && condition(kw::legacy::codeInfo(uchar(byte))))
+            codes += char(byte);
+    return codes;
+}
+
 // Codes drawn with no width over or under the glyph before them: signs above
-// and below, nukta, anusvara, candrabindu, virama, the rakars and the rephs.
-const QByteArray zeroWidth = QByteArrayLiteral("+SW`aqswz~Z\xa1\xa2\xaa\xb1\x9b\xf5");
+// and below, nukta, anusvara, candrabindu, virama, the rakars and the rephs
+// (but not the reph that rides on the ii sign, which has its width).
+const QByteArray zeroWidth = codesWhere([](const kw::legacy::CodeInfo &c) {
+    using kw::legacy::CodeClass;
+    return c.codeClass == CodeClass::Mark
+           || (c.codeClass == CodeClass::Reph && c.unicode.find(u'\u0940') == std::u16string_view::npos);
+});
 
 // Codes the legacy font draws nothing for, and three whose shapes stand for
 // no known character.
-const QByteArray boxed = QByteArrayLiteral(
-    "\x80\x81\x8d\x8e\x8f\x95\x9a\x9c\x9d\x9e\xa4\xa6\xa7\xac\xad\xaf\xb0\xb2\xb5\xb9"
-    "\xc2\xd0\xd5\xd7\xda\xf2\xfa\xfb\xfc\xfd\xfe\xff");
+const QByteArray boxed = codesWhere([](const kw::legacy::CodeInfo &c) {
+    return c.codeClass == kw::legacy::CodeClass::Unused || c.unicode.empty();
+});
 
 // Every byte of the shipped Hindi lessons: those kept in the source image and
 // those the build converts into the built one.

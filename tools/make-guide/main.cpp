@@ -15,6 +15,9 @@
 // Hindi is drawn in our font Tavik Devanagari from the byte codes of the
 // legacy encoding, exactly as the program stores and shows it.
 
+#include "app/Cp1252.h"
+#include "hindi/LegacyCodes.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCommandLineParser>
 #include <QFile>
@@ -32,7 +35,6 @@
 #include <QTextObjectInterface>
 #include <QTextTable>
 
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -43,39 +45,52 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // ---------------------------------------------------------------------------
-// The legacy encoding. Generated once from the byte table of the encoding
-// (legacy-codes.tsv, kept beside the repository); for every byte 0x20-0xFF:
-//
-// how our font draws it:
+// The legacy encoding, from the table of the codes (hindi/LegacyCodes.h).
+
+using kw::legacy::CodeClass;
+
+// How our font draws a code:
 //   s  a glyph with its own width
 //   m  a mark of no width, drawn over the glyph before it
-//   r  a reph of no width (typed after its syllable)
+//   r  a reph (typed after its syllable)
 //   p  the short-i sign or one of its variants (typed before the consonants)
 //   u  no glyph (the font shows a hollow box)
-constexpr char kShapes[] =
-    "sssssssssssmssssssssssssssssssss" // 0x20
-    "sssssssssssssssssssmsssmssrsssss" // 0x40
-    "mmsssspssssssssssmsmsssmssmsssmu" // 0x60
-    "uusssssssssssuuusssssussssuruuus" // 0x80
-    "smmsssusssmsuusuurussusssussssss" // 0xA0
-    "ssusssppsprsssssussssusussssssss" // 0xC0
-    "ssssssssssssssssssussrssssuuuuuu"; // 0xE0
-// and what it is, for the colours of the keyboard chart:
+constexpr char shapeOf(uchar byte)
+{
+    if (byte < kw::legacy::firstCode)
+        return 'u';
+    switch (kw::legacy::codeInfo(byte).codeClass) {
+    case CodeClass::Spacing: return 's';
+    case CodeClass::Mark: return 'm';
+    case CodeClass::Reph: return 'r';
+    case CodeClass::Prebase: return 'p';
+    case CodeClass::Unused: break;
+    }
+    return 'u';
+}
+
+// What a code is, for the colours of the keyboard chart:
 //   L  a full letter or a conjunct       H  a half letter
 //   V  a vowel sign or another sign      P  a digit, punctuation or a symbol
 //   -  nothing to show
-constexpr char kGroups[] =
-    "-PHLPVPHPLPVLPHHPPPPPPPPPPLLLLLH" // 0x20
-    "PPLHHHHLHHLLHLLHHLHVHHLVHHVHPPPL" // 0x40
-    "VVLLLLVLVLLVLLLLLVLVLLLVLLVHLLV-" // 0x60
-    "--VPPPPPPPPPP---LHHHH-LLLH-V---H" // 0x80
-    "-VVLPL-PVVVH--V--V-LL-HPH-HPPPPP" // 0xA0
-    "PL-LLLVVVVVHLLLL-LLVL-H-LHPPHLPP" // 0xC0
-    "LLLLLPLLHLLLLLVLLP-LLVLHPL------"; // 0xE0
-static_assert(sizeof(kShapes) == 0xE0 + 1 && sizeof(kGroups) == 0xE0 + 1);
-
-char shapeOf(uchar byte) { return byte < 0x20 ? 'u' : kShapes[byte - 0x20]; }
-char groupOf(uchar byte) { return byte < 0x20 ? '-' : kGroups[byte - 0x20]; }
+constexpr char groupOf(uchar byte)
+{
+    if (shapeOf(byte) == 'u')
+        return '-';
+    const std::u16string_view text = kw::legacy::codeInfo(byte).unicode;
+    if (text.empty())
+        return 'P'; // a glyph nobody has identified
+    const char16_t first = text.front();
+    if (first == u' ' || first == u'\u00A0')
+        return '-';
+    if (shapeOf(byte) != 's' || (first >= u'\u0900' && first <= u'\u0903')
+        || (first >= u'\u093C' && first <= u'\u094D' && first != u'\u093D'))
+        return 'V';
+    const bool letter = (first >= u'\u0904' && first <= u'\u0939') || (first >= u'\u0958' && first <= u'\u0961');
+    if (!letter)
+        return 'P';
+    return text.size() > 1 && text.back() == u'\u094D' ? 'H' : 'L';
+}
 
 // The keys of a US keyboard and the bytes they type without and with Shift,
 // row by row (from the "key:" notes of the byte table). The Remington layout
@@ -127,16 +142,11 @@ const std::vector<AltGroup> &altGroups()
     return groups;
 }
 
-// Code page 1252 is Latin-1 except at 0x80-0x9F; the program keeps the
-// legacy bytes as these characters, and our font maps them.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
+// The program keeps the legacy bytes as the characters code page 1252 has at
+// them, and our font maps those.
 QChar legacyChar(uchar byte)
 {
-    return byte >= 0x80 && byte < 0xA0 ? QChar(kCp1252High[byte - 0x80]) : QChar(char16_t(byte));
+    return kw::cp1252::toChar(byte);
 }
 
 // One code as a chart shows it: a sign of no width sits on a dotted circle,
