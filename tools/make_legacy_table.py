@@ -107,14 +107,9 @@ def main():
     args = ap.parse_args()
     text = header(read_table(args.table), 'data/hindi/' + os.path.basename(args.table))
     os.makedirs(os.path.dirname(os.path.abspath(args.out)), exist_ok=True)
-    old = None
-    if os.path.exists(args.out):
-        with open(args.out, encoding='utf-8') as f:
-            old = f.read()
-    if old != text:         # an unchanged table rebuilds nothing
-        with open(args.out + '.tmp', 'w', encoding='utf-8') as f:
-            f.write(text)
-        os.replace(args.out + '.tmp', args.out)
+    with open(args.out + '.tmp', 'w', encoding='utf-8') as f:
+        f.write(text)
+    os.replace(args.out + '.tmp', args.out)
 
 
 if __name__ == '__main__':

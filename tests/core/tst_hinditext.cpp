@@ -116,6 +116,11 @@ void TestHindiText::words_data()
     row("padhai", u"पढ़ाई"_s, "i<+kbZ");
     row("football", u"फ़ुटबॉल"_s, "Q+qVckWy");
     row("zyada", u"ज़्यादा"_s, "T+;knk");
+    // A nukta letter keeps its rakar, typed after the nukta.
+    row("fransisi", u"फ़्रांसीसी"_s, "Q+zkalhlh");
+    row("qra under the half KA", u"क़्र"_s, "D+z");
+    row("khra", u"ख़्र"_s, "[k+z");
+    row("rra with the caret rakar", u"ड़्र"_s, "M+\xAA");
     // Rakar: under the full letter, under क's and ह's half forms, caret-shaped
     // under the footed letters.
     row("shringar", u"श्रृंगार"_s, "J`axkj");
