@@ -239,19 +239,19 @@ class Noto:
         if not os.path.exists(path):
             sys.exit(f'make_font: {path} not found (the repository keeps it in data/fonts)')
         self.path = path
-        self.font = TTFont(path, recalcTimestamp=False)
-        version = self.font['name'].getDebugName(5)
-        if version != NOTO_VERSION:
-            sys.exit(f'make_font: {path} is "{version}", but this script is made for '
-                     f'"{NOTO_VERSION}". Compare legacy lessons in a font made from the '
-                     'new release with Noto\'s own rendering of their Unicode, then '
-                     'replace data/fonts/NotoSansDevanagari-Regular.ttf and update '
-                     'NOTO_VERSION and NOTO_SHA256 in tools/make_font.py.')
         with open(path, 'rb') as f:
             digest = hashlib.sha256(f.read()).hexdigest()
         if digest != NOTO_SHA256:
-            sys.exit(f'make_font: {path} is not the Noto Sans Devanagari 2.001 of '
-                     'data/fonts (its SHA-256 differs): build from that copy.')
+            sys.exit(f'make_font: {path} is not the Noto Sans Devanagari of data/fonts '
+                     f'("{NOTO_VERSION.split(";")[0]}", SHA-256 {NOTO_SHA256}): build from '
+                     'that copy. For a new Noto release, compare legacy lessons in a font made '
+                     'from it with Noto\'s own rendering of their Unicode, then replace '
+                     'data/fonts/NotoSansDevanagari-Regular.ttf and update NOTO_VERSION and '
+                     'NOTO_SHA256 in tools/make_font.py.')
+        self.font = TTFont(path, recalcTimestamp=False)
+        version = self.font['name'].getDebugName(5)
+        if version != NOTO_VERSION:
+            sys.exit(f'make_font: {path} is "{version}", not "{NOTO_VERSION}"')
         for tag in ('GSUB', 'GPOS', 'GDEF'):
             self.font[tag].table.ensureDecompiled()
         self.glyphs = set(self.font.getGlyphOrder())

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the lesson texts and the first settings files of the installation image.
 
-    python3 tools/make_lessons.py [--out DIR] [--table TABLE] [--show N]
+    python3 tools/make_lessons.py [--out DIR] [--table TABLE] [--verify] [--show N]
 
 The outputs live in data/image/ (a mirror of drive C:) and are committed; rerun
 this after changing a text below or a prose source in data/lessons/en/ and
@@ -992,6 +992,8 @@ def main(argv=None):
                         help='the image folder to write into (default: data/image)')
     parser.add_argument('--table', type=Path, default=REPO / 'data' / 'hindi' / 'legacy-codes.tsv',
                         help='the table of the legacy codes (default: data/hindi/legacy-codes.tsv)')
+    parser.add_argument('--verify', action='store_true',
+                        help='write nothing; fail when a file under --out differs from what would be written')
     parser.add_argument('--show', type=int, metavar='N', default=0,
                         help='print the first N words of every Hindi drill, both ways')
     args = parser.parse_args(argv)
@@ -1003,11 +1005,19 @@ def main(argv=None):
     except (LessonError, ConversionError) as err:
         print(f'make_lessons.py: {err}', file=sys.stderr)
         return 1
-    for rel, data in files.items():
-        target = args.out / rel
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes(data)
-    print(f'wrote {len(files)} files under {args.out}')
+    if args.verify:
+        stale = [str(rel) for rel, data in sorted(files.items())
+                 if not (args.out / rel).is_file() or (args.out / rel).read_bytes() != data]
+        if stale:
+            print(f'make_lessons.py: differ from {args.out}: {", ".join(stale)}', file=sys.stderr)
+            return 1
+        print(f'{len(files)} files under {args.out} are as this script writes them')
+    else:
+        for rel, data in files.items():
+            target = args.out / rel
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(data)
+        print(f'wrote {len(files)} files under {args.out}')
 
     missing = [n for n in range(16, 41) if not (HINDI_PROSE_DIR / f'{n}.txt').is_file()]
     if missing:
