@@ -93,9 +93,9 @@ constexpr char groupOf(uchar byte)
 }
 
 // The keys of a US keyboard and the bytes they type without and with Shift,
-// row by row (from the "key:" notes of the byte table). The Remington layout
-// is the legacy font on an ordinary keyboard: each key types the byte of its
-// own character, and the font draws that byte as Devanagari.
+// row by row. The Remington layout is the legacy font on an ordinary
+// keyboard: each key types the byte of its own character, and the font draws
+// that byte as Devanagari.
 struct KeyBytes {
     uchar normal;
     uchar shifted;
@@ -112,6 +112,27 @@ constexpr KeyBytes kHomeRow[] = {
 constexpr KeyBytes kLowerRow[] = {
     {0x7A, 0x5A}, {0x78, 0x58}, {0x63, 0x43}, {0x76, 0x56}, {0x62, 0x42},
     {0x6E, 0x4E}, {0x6D, 0x4D}, {0x2C, 0x3C}, {0x2E, 0x3E}, {0x2F, 0x3F}};
+
+// Each key types what the table of the codes says it types: the byte of its
+// own character, and with Shift the byte of its shifted character.
+constexpr bool typesItsBytes(const KeyBytes &k)
+{
+    const std::u8string_view normal = kw::legacy::codeInfo(k.normal).key;
+    const std::u8string_view shifted = kw::legacy::codeInfo(k.shifted).key;
+    return normal.size() == 1 && normal[0] == char8_t(k.normal) && shifted.size() == 7
+           && shifted.substr(0, 6) == u8"Shift+" && shifted[6] == char8_t(k.normal);
+}
+template <std::size_t N>
+constexpr bool rowTypesItsBytes(const KeyBytes (&row)[N])
+{
+    for (const KeyBytes &k : row)
+        if (!typesItsBytes(k))
+            return false;
+    return true;
+}
+static_assert(rowTypesItsBytes(kNumberRow) && rowTypesItsBytes(kUpperRow) && rowTypesItsBytes(kHomeRow)
+                  && rowTypesItsBytes(kLowerRow),
+              "the keyboard chart agrees with the keys of data/hindi/legacy-codes.tsv");
 
 // The useful Alt codes, grouped as a candidate looks for them. Only codes our
 // font has a glyph for; a second code is another byte with the same glyph.
