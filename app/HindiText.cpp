@@ -225,6 +225,49 @@ static_assert(std::is_sorted(kSingles.begin(), kSingles.end(),
                              [](Single a, Single b) { return a.unicode < b.unicode; }),
               "kSingles is searched by halving");
 
+// The spellings above against the table of the codes: a one-code spelling
+// must be a code that stands for what it spells, a half form with 'k' the
+// half form of the letter.
+constexpr bool codeStandsFor(std::string_view spelling, std::u16string_view unicode)
+{
+    if (spelling.empty())
+        return true;
+    const std::u16string_view first = codeInfo(static_cast<unsigned char>(spelling[0])).unicode;
+    if (spelling.size() == 2 && spelling[1] == 'k' && first.size() > 1 && first.back() == kVirama)
+        return first.substr(0, first.size() - 1) == unicode; // half form + aa = the full letter
+    return spelling.size() != 1 || first == unicode;          // longer spellings are the readers' to test
+}
+
+constexpr bool lettersAgreeWithTheTable()
+{
+    for (std::size_t i = 0; i < kLetters.size(); ++i) {
+        const char16_t letter[] = {char16_t(u'\u0915' + i), kVirama};
+        const LetterSpelling &l = kLetters[i];
+        if (!codeStandsFor(l.full, {letter, 1}) || !codeStandsFor(l.half, {letter, 2})
+            || !codeStandsFor(l.underRa, {letter, 2}))
+            return false;
+    }
+    for (const Ligature &l : kLigatures) {
+        const char16_t pair[] = {l.first, kVirama, l.second, kVirama};
+        if (!codeStandsFor(l.full, {pair, 3}) || !codeStandsFor(l.half, {pair, 4}))
+            return false;
+    }
+    return true;
+}
+static_assert(lettersAgreeWithTheTable(), "kLetters and kLigatures disagree with data/hindi/legacy-codes.tsv");
+
+constexpr bool singlesAgreeWithTheTable()
+{
+    for (const Single &single : kSingles) {
+        if (single.unicode == u':') // a spelling of our choice: the visarga's glyph is the colon
+            continue;
+        if (!codeStandsFor(single.legacy, {&single.unicode, 1}))
+            return false;
+    }
+    return true;
+}
+static_assert(singlesAgreeWithTheTable(), "kSingles disagrees with data/hindi/legacy-codes.tsv");
+
 const Single *findSingle(char16_t c)
 {
     const auto it = std::lower_bound(kSingles.begin(), kSingles.end(), c,
