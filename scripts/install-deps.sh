@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running, testing and packaging Tavik Keywright needs on Debian 12.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core poppler-utils
+pkgs=(cmake ninja-build g++ qt6-base-dev libcanberra-dev pkg-config libgl-dev fonts-dejavu-core poppler-utils
       librsvg2-bin dpkg-dev file python3-fonttools libharfbuzz-bin fonts-noto-core)
 missing=()
 for p in "${pkgs[@]}"; do
