@@ -22,6 +22,7 @@ install(FILES ${KW_DESKTOP_DIR}/org.tavik_keywright.keywright.metainfo.xml
 # name, no time stamp, so the same sources give the same package).
 set(KW_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tavik-keywright)
 install(FILES ${CMAKE_SOURCE_DIR}/data/doc/copyright DESTINATION ${KW_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/lintian/tavik-keywright DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 find_program(KW_GZIP gzip REQUIRED)
 set(kw_gzipped)
 foreach(pair "data/doc/changelog|changelog.gz" "data/man/tavik-keywright.1|tavik-keywright.1.gz")

@@ -36,6 +36,6 @@ echo "info: fortified libc calls in the program: $(nm -D $bin | grep -c '_chk@' 
 
 desktop-file-validate data/desktop/tavik-keywright.desktop && echo "ok: desktop-file-validate"
 appstreamcli validate --no-net data/desktop/org.tavik_keywright.keywright.metainfo.xml
-lintian --fail-on error,warning --info --suppress-tags package-contains-documentation-outside-usr-share-doc "$deb"
+lintian --fail-on error,warning --info "$deb"
 echo "lintian: no error, no warning"
 exit $fail
