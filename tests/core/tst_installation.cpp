@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
 
 #include <thread>
@@ -720,6 +721,12 @@ void TestInstallation::layOutOfTheRealImage()
                       .arg(it.value().mid(0, 3).join(QStringLiteral(", ")),
                            it.value().size() > 3 ? QStringLiteral(", ...") : QString());
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("after lay-out of ") + image + report));
+
+    // The drive records the version of the image it was laid out from, so a
+    // newer package can refresh it.
+    const QString version = readImageManifest(image).version;
+    QVERIFY(!QVersionNumber::fromString(version).isNull());
+    QCOMPARE(readFile(tmp.filePath(imageVersionFile)).trimmed(), version.toLatin1());
 
     // The first start then finds sounds on and a settings folder to read.
     QVERIFY(kw::folderHasFile(drive.toLocal(paths::soundFolder)));
