@@ -1,7 +1,8 @@
 #pragma once
 // The installation on the program's drive: laying out the image on a fresh
-// drive, the presence test of folders, and the saved-results folder with its
-// system file.
+// drive, repairing and refreshing it from the image on later starts, one
+// program per drive, the presence test of folders, and the saved-results
+// folder with its system file.
 #include <QDate>
 #include <QList>
 #include <QString>
