@@ -3,12 +3,18 @@
 #include "app/Cp1252.h"
 #include "app/DriveMap.h"
 #include "app/Rtf.h"
+#include "app/SafeFile.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
+#include <QVersionNumber>
+
+#include <algorithm>
 
 namespace kw {
 
@@ -44,41 +50,182 @@ QString copyTree(const QString &from, const QString &to)
     return {};
 }
 
+// Moves a laid-out entry into place. What is already there stays: a folder
+// that exists gets only the entries it lacks, so a start running beside this
+// one is never undone. Returns an error only when nothing could be placed.
+QString moveInto(const QString &from, const QString &to)
+{
+    if (!QFileInfo::exists(to) && QDir().rename(from, to))
+        return {};
+    const QFileInfo target(to);
+    if (!target.exists())
+        return QStringLiteral("Cannot create the folder \"%1\".").arg(to);
+    if (!target.isDir() || !QFileInfo(from).isDir())
+        return {};
+    const QDir source(from);
+    for (const QString &name : source.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (QString error = moveInto(source.filePath(name), to + u'/' + name); !error.isEmpty())
+            return error;
+    return {};
+}
+
+const QString soundPrefix = QStringLiteral("Tavik/zuv/");
+
+QByteArray readBytes(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+QVersionNumber versionIn(const QString &path)
+{
+    bool ok = false;
+    return QVersionNumber::fromString(QString::fromLatin1(readBytes(path, &ok)).trimmed());
+}
+
+// The drive's path of an image file. The sounds live in "zuv" while they are
+// on and in "nzuv" while they are off; a refreshed or restored sound joins
+// them where they are, so the switch keeps its state.
+QString driveTarget(const QString &root, const QString &relativePath)
+{
+    if (relativePath.startsWith(soundPrefix)) {
+        const QString on = root + QStringLiteral("/Tavik/zuv/");
+        const QString off = root + QStringLiteral("/Tavik/nzuv/");
+        const QString folder = !folderHasFile(on) && folderHasFile(off) ? off : on;
+        return folder + relativePath.mid(soundPrefix.size());
+    }
+    return root + u'/' + relativePath;
+}
+
+QString writeFromImage(const QString &source, const QString &target)
+{
+    bool ok = false;
+    const QByteArray bytes = readBytes(source, &ok);
+    if (!ok)
+        return QStringLiteral("Cannot read \"%1\".").arg(source);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return QStringLiteral("Cannot create the folder \"%1\".").arg(QFileInfo(target).absolutePath());
+    return saveFileChecked(target, bytes);
+}
+
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+QString layOutFresh(const QString &imageFolder, const QString &root)
+{
+    // A scratch folder of this call's own: two first starts at once never
+    // share or delete each other's half-copied files.
+    QTemporaryDir scratch(root + QStringLiteral("/.tavik-install-XXXXXX"));
+    if (!scratch.isValid())
+        return QStringLiteral("Cannot create a folder in \"%1\".").arg(root);
+    if (QString error = copyTree(imageFolder, scratch.path()); !error.isEmpty())
+        return error;
+    // "Tavik" marks the drive as installed, so it is moved last and whole.
+    QStringList entries = QDir(scratch.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("Tavik"));
+    entries.append(QStringLiteral("Tavik"));
+    for (const QString &name : std::as_const(entries))
+        if (QString error = moveInto(scratch.path() + u'/' + name, root + u'/' + name); !error.isEmpty())
+            return error;
+    return {};
+}
+
 } // namespace
 
-QString layOutInstallation(const QString &imageFolder, const DriveMap &drive)
+bool isUserOwned(const QString &relativePath)
+{
+    static const QStringList folders = {QStringLiteral("Tavik/tavik/"), QStringLiteral("Tavik/Edit/"),
+                                        QStringLiteral("Tavik/Saved/")};
+    static const QStringList files = {QStringLiteral("Program Files/Tavik Keywright/firstname.rtf"),
+                                      QStringLiteral("Program Files/Tavik Keywright/lastname.rtf")};
+    for (const QString &folder : folders)
+        if (relativePath.startsWith(folder))
+            return true;
+    return files.contains(relativePath);
+}
+
+ImageManifest readImageManifest(const QString &imageFolder)
+{
+    ImageManifest manifest;
+    const QDir image(imageFolder);
+    manifest.version = QString::fromLatin1(
+        [&] { bool ok = false; return readBytes(image.filePath(imageVersionFile), &ok); }()).trimmed();
+    QDirIterator it(imageFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = image.relativeFilePath(it.next());
+        if (relative != imageVersionFile)
+            manifest.files.append({relative, isUserOwned(relative)});
+    }
+    std::sort(manifest.files.begin(), manifest.files.end(),
+              [](const ImageFile &a, const ImageFile &b) { return a.path < b.path; });
+    return manifest;
+}
+
+QString layOutInstallation(const QString &imageFolder, const DriveMap &drive, QString *warning)
 {
     const QString root = drive.root();
-    if (QFileInfo(root + QStringLiteral("/Tavik")).isDir())
-        return {};
     const QDir image(imageFolder);
     if (!image.exists(QStringLiteral("Tavik")))
         return QStringLiteral("The installation image \"%1\" is missing or incomplete.").arg(imageFolder);
-
-    // Everything but "Tavik" first; "Tavik" last and by rename, since its
-    // presence is what marks the drive as installed.
-    for (const QFileInfo &entry : image.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
-        if (entry.fileName() == QStringLiteral("Tavik"))
-            continue;
-        const QString target = root + u'/' + entry.fileName();
-        const QString error = entry.isDir() ? copyTree(entry.filePath(), target)
-                                            : (QFile::copy(entry.filePath(), target)
-                                                   ? QString()
-                                                   : QStringLiteral("Cannot copy \"%1\".").arg(target));
-        if (!error.isEmpty())
+    if (!QFileInfo(root + QStringLiteral("/Tavik")).isDir())
+        if (QString error = layOutFresh(imageFolder, root); !error.isEmpty())
             return error;
+
+    const ImageManifest manifest = readImageManifest(imageFolder);
+    QStringList problems;
+    const QString record = root + u'/' + imageVersionFile;
+    const QVersionNumber imageVersion = QVersionNumber::fromString(manifest.version);
+    if (imageVersion > versionIn(record)) {
+        QString failed;
+        for (const ImageFile &file : manifest.files) {
+            const QString target = driveTarget(root, file.path);
+            if (file.userOwned || sameBytes(image.filePath(file.path), target))
+                continue;
+            failed = writeFromImage(image.filePath(file.path), target);
+            if (!failed.isEmpty())
+                break;
+        }
+        if (failed.isEmpty())
+            failed = writeFromImage(image.filePath(imageVersionFile), record);
+        if (!failed.isEmpty())
+            problems << failed;
     }
-    const QString scratch = root + QStringLiteral("/.Tavik.partial");
-    QDir(scratch).removeRecursively();
-    if (QString error = copyTree(image.filePath(QStringLiteral("Tavik")), scratch); !error.isEmpty()) {
-        QDir(scratch).removeRecursively();
-        return error;
+    for (const ImageFile &file : manifest.files) {
+        const QString target = driveTarget(root, file.path);
+        if (QFileInfo::exists(target))
+            continue;
+        if (QString failed = writeFromImage(image.filePath(file.path), target); !failed.isEmpty())
+            problems << failed;
     }
-    if (!QDir().rename(scratch, root + QStringLiteral("/Tavik"))) {
-        QDir(scratch).removeRecursively();
-        return QStringLiteral("Cannot create the folder \"%1\".").arg(root + QStringLiteral("/Tavik"));
-    }
+    if (warning)
+        *warning = problems.join(u'\n');
     return {};
+}
+
+DriveLock::DriveLock(const QString &driveRoot)
+    : m_file(std::make_unique<QLockFile>(driveRoot + QStringLiteral("/.tavik-keywright.lock")))
+{
+    // A lock is stale only when its process is gone, never by its age: a
+    // program may run for days.
+    m_file->setStaleLockTime(0);
+}
+
+DriveLock::~DriveLock() = default;
+
+bool DriveLock::tryLock()
+{
+    return m_file->tryLock(0);
+}
+
+QString DriveLock::filePath() const
+{
+    return m_file->fileName();
 }
 
 QString systemfile::fileName(const QDate &created)

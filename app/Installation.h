@@ -1,9 +1,15 @@
 #pragma once
 // The installation on the program's drive: laying out the image on a fresh
-// drive, the presence test of folders, and the saved-results folder with its
-// system file.
+// drive, repairing and refreshing it from the image on later starts, one
+// program per drive, the presence test of folders, and the saved-results
+// folder with its system file.
 #include <QDate>
+#include <QList>
 #include <QString>
+
+#include <memory>
+
+class QLockFile;
 
 namespace kw {
 
@@ -13,11 +19,60 @@ class DriveMap;
 // not a sub-folder, not hidden (on this system, a name starting with '.').
 bool folderHasFile(const QString &localFolder);
 
-// The image is laid out only when the drive holds no "Tavik" folder. The copy
-// goes to a scratch folder that is renamed into place last, so a failed copy
-// leaves no half installation behind for the next start to trust.
-// Returns an empty string on success, else a message naming what failed.
-QString layOutInstallation(const QString &imageFolder, const DriveMap &drive);
+// The installation image's files, as the drive holds them. The same list
+// serves the first lay-out, the repair of a drive that lost a file and the
+// refresh after the program was upgraded.
+struct ImageFile {
+    QString path;   // relative to the image (and to the drive's root), '/'-separated
+    bool userOwned; // settings, names, editable lessons: copied once, never replaced
+};
+
+struct ImageManifest {
+    QString version; // empty for an image without a version record
+    QList<ImageFile> files;
+};
+
+// Where the image records its version; the drive keeps a copy of it at the
+// same place, written last, as the record of what it was laid out from.
+inline const QString imageVersionFile = QStringLiteral("Tavik/.image-version");
+
+// Lists the image's files (the version record left out).
+ImageManifest readImageManifest(const QString &imageFolder);
+
+// True for the files a candidate may change: a refresh never replaces them.
+bool isUserOwned(const QString &relativePath);
+
+// Brings the drive in line with the image:
+// - a drive without "Tavik" gets the whole image, laid out in a scratch folder
+//   of this call's own and moved into place; "Tavik" comes last and whole;
+// - an image newer than the drive's record refreshes every file the candidate
+//   cannot have changed (each file replaced whole; the record last, so a
+//   refresh that fails is tried again at the next start);
+// - any file of the image missing from the drive is put back.
+// Saved results, settings, names, edited lessons and texts the candidate
+// added are never replaced. The sounds go to the folder that holds them now
+// ("zuv", or "nzuv" while they are switched off).
+// Returns an empty string when the drive is usable, else a message naming
+// what failed; a failed refresh or repair of an installed drive leaves it
+// usable and is told in *warning.
+QString layOutInstallation(const QString &imageFolder, const DriveMap &drive, QString *warning = nullptr);
+
+// One program per drive: a lock file in the drive's root folder. A lock left
+// by a process that has died is taken over.
+class DriveLock
+{
+public:
+    explicit DriveLock(const QString &driveRoot);
+    ~DriveLock();
+    DriveLock(const DriveLock &) = delete;
+    DriveLock &operator=(const DriveLock &) = delete;
+
+    bool tryLock();
+    QString filePath() const;
+
+private:
+    std::unique_ptr<QLockFile> m_file;
+};
 
 namespace systemfile {
 // "35-15  dd-mm-yy  (WEL)  Welcome To T.........rtf"

@@ -87,11 +87,24 @@ int runProgram(int argc, char **argv)
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);
         return 1;
     }
+    // One program per drive: a second copy would share its files and undo its moves.
+    DriveLock lock(QDir(root).absolutePath());
+    if (!lock.tryLock()) {
+        services.inform(nullptr,
+                        QStringLiteral("Tavik Keywright is already running on the drive \"%1\".")
+                            .arg(QDir::toNativeSeparators(root)),
+                        MessageIcon::Critical);
+        return 1;
+    }
     AppContext context{services, DriveMap(root), installationImageFolder()};
-    if (const QString error = layOutInstallation(installationImageFolder(), context.drive); !error.isEmpty()) {
+    QString warning;
+    if (const QString error = layOutInstallation(installationImageFolder(), context.drive, &warning);
+        !error.isEmpty()) {
         services.inform(nullptr, error, MessageIcon::Critical);
         return 1;
     }
+    if (!warning.isEmpty())
+        services.inform(nullptr, warning, MessageIcon::Exclamation);
 
     Form1 window(context);
     window.load();

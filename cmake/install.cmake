@@ -3,7 +3,8 @@
 # the install() rules of the program and its installation image.
 #
 #   cmake --preset release && cmake --build --preset release
-#   cd build/release && cpack -G DEB        # tavik-keywright_<version>-1_<arch>.deb
+#   cd build/release && cpack -G DEB        # tavik-keywright_<version>_<arch>.deb
+#   lintian tavik-keywright_<version>_<arch>.deb
 
 set(KW_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 set(KW_ICON_SVG ${KW_DESKTOP_DIR}/tavik-keywright.svg)
@@ -15,6 +16,44 @@ install(FILES ${KW_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${KW_DESKTOP_DIR}/org.tavik_keywright.keywright.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The licence, the copyright record, the changelog and the manual page, as
+# Debian keeps them: the changelog and the page compressed with gzip -9n (no
+# name, no time stamp, so the same sources give the same package).
+set(KW_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tavik-keywright)
+install(FILES ${CMAKE_SOURCE_DIR}/data/doc/copyright DESTINATION ${KW_DOC_DIR})
+install(FILES ${CMAKE_SOURCE_DIR}/data/lintian/tavik-keywright DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+find_program(KW_GZIP gzip REQUIRED)
+set(kw_gzipped)
+foreach(pair "data/doc/changelog|changelog.gz" "data/man/tavik-keywright.1|tavik-keywright.1.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 name)
+  set(out ${CMAKE_BINARY_DIR}/doc/${name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
+    COMMAND ${KW_GZIP} -9n -c ${CMAKE_SOURCE_DIR}/${source} > ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${name}")
+  list(APPEND kw_gzipped ${out})
+endforeach()
+add_custom_target(kw_docs ALL DEPENDS ${kw_gzipped})
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${KW_DOC_DIR})
+install(FILES ${CMAKE_BINARY_DIR}/doc/tavik-keywright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Hindi font for every program, with the alias that shows text set in
+# "Devlys 010" (the font a Hindi record names) with it: LibreOffice and the
+# rest show such a record as Devanagari as soon as the package is in.
+# fontconfig's own trigger on /usr/share/fonts refreshes its cache.
+install(FILES ${KW_FONT_FILE}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fonts/truetype/tavik-keywright)
+set(KW_FONT_ALIAS 60-tavik-devlys.conf)
+install(FILES ${CMAKE_SOURCE_DIR}/data/image/Tavik/Files/${KW_FONT_ALIAS}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/fontconfig/conf.avail)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/conf.d)
+file(CREATE_LINK /usr/share/fontconfig/conf.avail/${KW_FONT_ALIAS} ${CMAKE_BINARY_DIR}/conf.d/${KW_FONT_ALIAS}
+     SYMBOLIC)
+install(FILES ${CMAKE_BINARY_DIR}/conf.d/${KW_FONT_ALIAS} DESTINATION /etc/fonts/conf.d)
 
 # Bitmap icons, rendered from the SVG into the build tree's share/icons.
 find_program(KW_RSVG_CONVERT rsvg-convert)
@@ -42,10 +81,11 @@ endif()
 # The Debian package. dpkg-shlibdeps (dpkg-dev) and file(1) find the packages
 # of the libraries the program links. What Qt loads at run time comes with
 # them on Debian 12: libqt6gui6 holds the xcb platform plugin and the JPEG
-# reader the button pictures need, libqt6multimedia6 the multimedia back ends
-# (GStreamer and FFmpeg). Not seen by dpkg-shlibdeps: the fonts the screens
-# are laid out for, and the sound server the sounds are played through
-# (Qt speaks to it with PulseAudio's client library).
+# reader the button pictures need. Not seen by dpkg-shlibdeps: the fonts the
+# screens are laid out for; recommended: libcanberra's back end for the
+# desktop's sound server (without it libcanberra speaks to ALSA directly),
+# and xdg-utils, whose xdg-open the help commands and the editor hand files to.
+# A native package: the version has no Debian revision.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavik-keywright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -56,7 +96,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_PACKAGE_NAME tavik-keywright)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -70,7 +109,8 @@ sounded, and the current word of the lesson is marked as the candidate goes.
 Hindi is typed on the Remington layout that typing-exam candidates learn.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tavik-keywright.org")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # "package_source" packs the sources without the build trees.

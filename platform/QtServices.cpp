@@ -8,8 +8,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSoundEffect>
 #include <QUrl>
+
+#include <canberra.h>
 
 namespace kw {
 
@@ -59,18 +60,46 @@ QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const Q
     return dialog.selectedFiles().constFirst();
 }
 
+// The desktop's event-sound library plays a file by name, asynchronously,
+// through the sound server; without one it fails and we stay silent.
+struct QtServices::Sound {
+    ca_context *context = nullptr;
+    bool opened = false;
+    bool failed = false;
+    ~Sound()
+    {
+        if (context)
+            ca_context_destroy(context);
+    }
+};
+
 void QtServices::playSound(const QString &localPath)
 {
-    // QSoundEffect rather than a media player: it stays quiet, not crashed,
-    // on a machine without a sound server.
-    if (m_sound)
-        m_sound->stop();
-    if (!QFileInfo(localPath).isFile())
-        return;
+    // One id for every sound of the program, so a new one cuts the one playing.
+    constexpr uint32_t soundId = 1;
     if (!m_sound)
-        m_sound = std::make_unique<QSoundEffect>();
-    m_sound->setSource(QUrl::fromLocalFile(localPath));
-    m_sound->play();
+        m_sound = std::make_unique<Sound>();
+    Sound &sound = *m_sound;
+    if (sound.opened)
+        ca_context_cancel(sound.context, soundId);
+    // No fallback: a missing file is silent, never replaced by a desktop sound.
+    if (!QFileInfo(localPath).isFile() || sound.failed)
+        return;
+    if (!sound.opened) {
+        if (ca_context_create(&sound.context) != CA_SUCCESS
+            || ca_context_change_props(sound.context, CA_PROP_APPLICATION_NAME, "Tavik Keywright",
+                                       CA_PROP_APPLICATION_ID, "org.tavik_keywright.keywright", nullptr)
+                   != CA_SUCCESS
+            || ca_context_open(sound.context) != CA_SUCCESS) {
+            // No sound server or no device: silent for the rest of the run.
+            sound.failed = true;
+            return;
+        }
+        sound.opened = true;
+    }
+    const QByteArray file = QFile::encodeName(localPath);
+    ca_context_play(sound.context, soundId, CA_PROP_MEDIA_FILENAME, file.constData(),
+                    CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
 }
 
 void QtServices::emptyClipboard()

@@ -1,11 +1,9 @@
 #pragma once
 // The services of the desktop: Qt's message boxes, the desktop's file
-// associations, QSoundEffect and the clipboard.
+// associations, the desktop's event-sound library (libcanberra) and the clipboard.
 #include "platform/Services.h"
 
 #include <memory>
-
-class QSoundEffect;
 
 namespace kw {
 
@@ -26,7 +24,8 @@ public:
     std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
 private:
-    std::unique_ptr<QSoundEffect> m_sound;
+    struct Sound;
+    std::unique_ptr<Sound> m_sound;
 };
 
 } // namespace kw

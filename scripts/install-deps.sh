@@ -3,7 +3,7 @@
 set -euo pipefail
 # fonts-noto-core: the guide sets its text in Noto Sans (the Hindi font is made
 # from the repository's own copy of Noto Sans Devanagari, data/fonts).
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-dejavu-core poppler-utils
+pkgs=(cmake ninja-build g++ qt6-base-dev libcanberra-dev pkg-config libgl-dev fonts-dejavu-core poppler-utils
       librsvg2-bin dpkg-dev file python3-fonttools libharfbuzz-bin fonts-noto-core)
 missing=()
 for p in "${pkgs[@]}"; do

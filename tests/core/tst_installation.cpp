@@ -10,8 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QVersionNumber>
 #include <QtTest>
+
+#include <thread>
+#include <vector>
 
 using namespace kw;
 
@@ -83,6 +88,14 @@ private slots:
 
     void layOutCopiesTheImage();
     void layOutLeavesAnInstalledDriveAlone();
+    void repairPutsBackAMissingFile_data();
+    void repairPutsBackAMissingFile();
+    void upgradeRefreshesTheImageFiles_data();
+    void upgradeRefreshesTheImageFiles();
+    void olderImageChangesNothing();
+    void failedRefreshIsTriedAgain();
+    void firstStartsAtOnce();
+    void driveLock();
     void layOutRefusesAnIncompleteImage_data();
     void layOutRefusesAnIncompleteImage();
     void layOutMakesReadOnlyFilesWritable();
@@ -302,6 +315,10 @@ public:
     }
     QString imagePath(const QString &rel) const { return image + u'/' + rel; }
     QString rootPath(const QString &rel) const { return root + u'/' + rel; }
+    bool setVersion(const QString &version)
+    {
+        return writeFile(imagePath(imageVersionFile), version.toLatin1() + '\n');
+    }
 
     // A small image shaped like the real one: data under "Tavik", the program
     // and the built-in texts beside it, an empty folder and 8-bit bytes.
@@ -340,13 +357,16 @@ void TestInstallation::layOutCopiesTheImage()
     QCOMPARE(snapshot(f.root), snapshot(f.image));
 }
 
-// An installed drive is the candidate's: a second lay-out must not restore
-// what was changed or removed since, nor add what the image has gained.
+// An installed drive is the candidate's: a start with the same image keeps
+// every change the candidate made, the sounds switched off among them, and
+// does not re-copy files of an image whose version did not change. Only what
+// is missing comes back.
 void TestInstallation::layOutLeavesAnInstalledDriveAlone()
 {
     ImageFixture f;
     QVERIFY(f.tmp.isValid());
     QVERIFY(f.buildSmallImage());
+    QVERIFY(f.setVersion(QStringLiteral("1.0")));
     const DriveMap drive(f.root);
     QVERIFY(layOutInstallation(f.image, drive).isEmpty());
 
@@ -354,13 +374,259 @@ void TestInstallation::layOutLeavesAnInstalledDriveAlone()
     QVERIFY(QFile::remove(f.rootPath(QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf"))));
     QVERIFY(QDir(f.rootPath(QStringLiteral("Tavik/zuv"))).rename(f.rootPath(QStringLiteral("Tavik/zuv")),
                                                                    f.rootPath(QStringLiteral("Tavik/nzuv"))));
-    QVERIFY(writeFile(f.imagePath(QStringLiteral("Tavik/Edit/ENG (37).txt")), "New."));
-    QVERIFY(writeFile(f.imagePath(QStringLiteral("Program Files/Tavik Keywright/lastname.rtf")), "{\\rtf1 }"));
-    const auto before = snapshot(f.root);
+    QVERIFY(writeFile(f.imagePath(QStringLiteral("Windows/Tavik Keywright/Texts/HND (01).txt")), "Changed, same version."));
+    auto expected = snapshot(f.root);
+    expected.insert(QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf"), "%PDF-1.4\n");
 
-    const QString error = layOutInstallation(f.image, drive);
+    QString warning;
+    const QString error = layOutInstallation(f.image, drive, &warning);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QCOMPARE(snapshot(f.root), expected);
+}
+
+void TestInstallation::repairPutsBackAMissingFile_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<bool>("soundsOff");
+    QTest::addColumn<QString>("restoredAt");
+
+    const QString guide = QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf");
+    const QString lesson = QStringLiteral("Windows/Tavik Keywright/Texts/HND (01).txt");
+    const QString picture = QStringLiteral("Program Files/Tavik Keywright/pic/8.bmp");
+    const QString name = QStringLiteral("Program Files/Tavik Keywright/firstname.rtf");
+    const QString edit = QStringLiteral("Tavik/Edit/ENG (36).txt");
+    QTest::newRow("guide") << guide << false << guide;
+    QTest::newRow("built-in lesson") << lesson << false << lesson;
+    QTest::newRow("button face") << picture << false << picture;
+    QTest::newRow("name file") << name << false << name;
+    QTest::newRow("editable lesson") << edit << false << edit;
+    QTest::newRow("sound, sounds on") << QStringLiteral("Tavik/zuv/click.wav") << false
+                                      << QStringLiteral("Tavik/zuv/click.wav");
+    // Switched off, the sounds live in "nzuv": the lost one joins them there
+    // and no "zuv" appears to switch them back on.
+    QTest::newRow("sound, sounds off") << QStringLiteral("Tavik/nzuv/click.wav") << true
+                                       << QStringLiteral("Tavik/nzuv/click.wav");
+}
+
+void TestInstallation::repairPutsBackAMissingFile()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, soundsOff);
+    QFETCH(QString, restoredAt);
+
+    ImageFixture f;
+    QVERIFY(f.tmp.isValid());
+    QVERIFY(f.buildSmallImage());
+    QVERIFY(writeFile(f.imagePath(QStringLiteral("Tavik/zuv/end.wav")), "RIFF end"));
+    const DriveMap drive(f.root);
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
+    if (soundsOff)
+        QVERIFY(QDir().rename(f.rootPath(QStringLiteral("Tavik/zuv")), f.rootPath(QStringLiteral("Tavik/nzuv"))));
+    // What the candidate made of the drive stays as it is.
+    QVERIFY(writeFile(f.rootPath(QStringLiteral("Tavik/tavik/cc")), "{\\rtf1 1}"));
+    QVERIFY(writeFile(f.rootPath(QStringLiteral("Tavik/Saved/") + recordName), "{\\rtf1 record}"));
+    const auto expected = snapshot(f.root);
+    QVERIFY(QFile::remove(f.rootPath(removed)));
+
+    QString warning;
+    QVERIFY(layOutInstallation(f.image, drive, &warning).isEmpty());
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QVERIFY2(QFileInfo(f.rootPath(restoredAt)).isFile(), qPrintable(restoredAt));
+    QCOMPARE(snapshot(f.root), expected);
+}
+
+void TestInstallation::upgradeRefreshesTheImageFiles_data()
+{
+    QTest::addColumn<QString>("oldVersion"); // empty: a drive made before versions were recorded
+    QTest::addColumn<bool>("soundsOff");
+    QTest::newRow("1.0 to 1.1") << QStringLiteral("1.0") << false;
+    QTest::newRow("no record to 1.1") << QString() << false;
+    QTest::newRow("1.0 to 1.1, sounds off") << QStringLiteral("1.0") << true;
+}
+
+// A drive laid out from version 1.0 meets version 1.1 of the image: every
+// file the candidate cannot change follows the new image; saved results,
+// settings, names, editable lessons and the candidate's own texts stay.
+void TestInstallation::upgradeRefreshesTheImageFiles()
+{
+    QFETCH(QString, oldVersion);
+    QFETCH(bool, soundsOff);
+
+    ImageFixture f;
+    QVERIFY(f.tmp.isValid());
+    QVERIFY(f.buildSmallImage());
+    if (!oldVersion.isEmpty())
+        QVERIFY(f.setVersion(oldVersion));
+    const DriveMap drive(f.root);
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
+    const QString sounds = soundsOff ? QStringLiteral("Tavik/nzuv/") : QStringLiteral("Tavik/zuv/");
+    if (soundsOff)
+        QVERIFY(QDir().rename(f.rootPath(QStringLiteral("Tavik/zuv")), f.rootPath(QStringLiteral("Tavik/nzuv"))));
+
+    // The candidate's own: an edited lesson, a record, settings, a name and a text.
+    const QMap<QString, QByteArray> own = {
+        {QStringLiteral("Tavik/Edit/ENG (36).txt"), "My own lesson."},
+        {QStringLiteral("Tavik/Saved/") + recordName, "{\\rtf1 my result}"},
+        {QStringLiteral("Tavik/tavik/cc"), "{\\rtf1 1}"},
+        {QStringLiteral("Program Files/Tavik Keywright/firstname.rtf"), "{\\rtf1 Asha}"},
+        {QStringLiteral("Windows/Tavik Keywright/Texts/My text.txt"), "Typed by hand."},
+    };
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        QVERIFY(writeFile(f.rootPath(it.key()), it.value()));
+
+    // Version 1.1 changes a lesson, a sound, a face, the guide and the font,
+    // adds a lesson, and has new first contents for the candidate's files.
+    const QMap<QString, QByteArray> changed = {
+        {QStringLiteral("Windows/Tavik Keywright/Texts/HND (01).txt"), "A corrected lesson."},
+        {QStringLiteral("Windows/Tavik Keywright/Texts/HND (02).txt"), "A new lesson."},
+        {QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf"), "%PDF-1.4 new guide\n"},
+        {QStringLiteral("Program Files/Tavik Keywright/pic/8.bmp"), "BM new face"},
+        {QStringLiteral("Tavik/Files/TavikDevanagari.ttf"), "new font"},
+    };
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        QVERIFY(writeFile(f.imagePath(it.key()), it.value()));
+    QVERIFY(writeFile(f.imagePath(QStringLiteral("Tavik/zuv/click.wav")), "RIFF new click"));
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        if (QFileInfo::exists(f.imagePath(it.key())))
+            QVERIFY(writeFile(f.imagePath(it.key()), "new first contents"));
+    QVERIFY(f.setVersion(QStringLiteral("1.1")));
+
+    QString warning;
+    QVERIFY(layOutInstallation(f.image, drive, &warning).isEmpty());
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        QCOMPARE(readFile(f.rootPath(it.key())), it.value());
+    QCOMPARE(readFile(f.rootPath(sounds + QStringLiteral("click.wav"))), QByteArray("RIFF new click"));
+    QCOMPARE(QFileInfo::exists(f.rootPath(QStringLiteral("Tavik/zuv"))), !soundsOff);
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        QCOMPARE(readFile(f.rootPath(it.key())), it.value());
+    QCOMPARE(readFile(f.rootPath(QStringLiteral("Tavik/.image-version"))), QByteArray("1.1\n"));
+
+    // The next start with the same image writes nothing.
+    const auto after = snapshot(f.root);
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
+    QCOMPARE(snapshot(f.root), after);
+}
+
+// An older image (the package was downgraded) never overwrites newer files.
+void TestInstallation::olderImageChangesNothing()
+{
+    ImageFixture f;
+    QVERIFY(f.tmp.isValid());
+    QVERIFY(f.buildSmallImage());
+    QVERIFY(f.setVersion(QStringLiteral("2.0")));
+    const DriveMap drive(f.root);
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
+    const auto before = snapshot(f.root);
+    QVERIFY(writeFile(f.imagePath(QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf")), "%PDF-1.4 old\n"));
+    QVERIFY(f.setVersion(QStringLiteral("1.9.9")));
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
     QCOMPARE(snapshot(f.root), before);
+}
+
+// A refresh that cannot write one file keeps every file whole (old or new,
+// never cut short), keeps the old record so the next start tries again, and
+// says which file failed; the drive stays usable.
+void TestInstallation::failedRefreshIsTriedAgain()
+{
+    ImageFixture f;
+    QVERIFY(f.tmp.isValid());
+    QVERIFY(f.buildSmallImage());
+    QVERIFY(f.setVersion(QStringLiteral("1.0")));
+    const DriveMap drive(f.root);
+    QVERIFY(layOutInstallation(f.image, drive).isEmpty());
+    const auto old = snapshot(f.root);
+
+    const QString guide = QStringLiteral("Windows/Tavik Keywright/ZUVFeature.pdf");
+    const QString lesson = QStringLiteral("Windows/Tavik Keywright/Texts/HND (01).txt");
+    QVERIFY(writeFile(f.imagePath(guide), "%PDF-1.4 new guide\n"));
+    QVERIFY(writeFile(f.imagePath(lesson), "A corrected lesson."));
+    QVERIFY(f.setVersion(QStringLiteral("1.1")));
+    // A folder where the guide should be: it cannot be replaced, also not by root.
+    QVERIFY(QFile::remove(f.rootPath(guide)));
+    QVERIFY(QDir().mkpath(f.rootPath(guide)));
+
+    QString warning;
+    QVERIFY(layOutInstallation(f.image, drive, &warning).isEmpty());
+    QVERIFY2(warning.contains(QStringLiteral("ZUVFeature.pdf")), qPrintable(warning));
+    const auto after = snapshot(f.root);
+    for (auto it = old.cbegin(); it != old.cend(); ++it) {
+        if (it.key() == guide)
+            continue;
+        const QByteArray now = after.value(it.key());
+        QVERIFY2(now == it.value() || now == readFile(f.imagePath(it.key())), qPrintable(it.key()));
+    }
+    QCOMPARE(after.value(imageVersionFile), QByteArray("1.0\n"));
+
+    QVERIFY(QDir(f.rootPath(guide)).removeRecursively());
+    QVERIFY(layOutInstallation(f.image, drive, &warning).isEmpty());
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QCOMPARE(readFile(f.rootPath(guide)), QByteArray("%PDF-1.4 new guide\n"));
+    QCOMPARE(readFile(f.rootPath(lesson)), QByteArray("A corrected lesson."));
+    QCOMPARE(readFile(f.rootPath(imageVersionFile)), QByteArray("1.1\n"));
+}
+
+// Several first starts on one empty drive at once: each lays out in its own
+// scratch folder, none fails, and the drive ends whole with no scratch left.
+void TestInstallation::firstStartsAtOnce()
+{
+    for (int round = 0; round < 5; ++round) {
+        ImageFixture f;
+        QVERIFY(f.tmp.isValid());
+        QVERIFY(f.buildSmallImage());
+        const DriveMap drive(f.root);
+        QString errors[4];
+        std::vector<std::thread> starts;
+        for (QString &error : errors)
+            starts.emplace_back([&f, &drive, &error] { error = layOutInstallation(f.image, drive); });
+        for (std::thread &start : starts)
+            start.join();
+        for (const QString &error : errors)
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(snapshot(f.root), snapshot(f.image));
+    }
+}
+
+// One program per drive: a second lock on the same drive fails while the
+// first is held, and a lock left by a dead process is taken over.
+void TestInstallation::driveLock()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    {
+        DriveLock first(tmp.path());
+        QVERIFY(first.tryLock());
+        DriveLock second(tmp.path());
+        QVERIFY(!second.tryLock());
+        // Another drive is another program's.
+        QTemporaryDir other;
+        QVERIFY(DriveLock(other.path()).tryLock());
+    }
+    {
+        DriveLock again(tmp.path());
+        QVERIFY(again.tryLock());
+    }
+
+    // A lock file of a process that has ended, as a crash leaves it behind.
+    QByteArray contents;
+    {
+        DriveLock live(tmp.path());
+        QVERIFY(live.tryLock());
+        contents = readFile(live.filePath());
+    }
+    QProcess child;
+    child.start(QStringLiteral("true"), QStringList());
+    QVERIFY(child.waitForStarted());
+    const qint64 deadPid = child.processId();
+    QVERIFY(child.waitForFinished());
+    const qsizetype firstLineEnd = contents.indexOf('\n');
+    QVERIFY(firstLineEnd > 0);
+    contents.replace(0, firstLineEnd, QByteArray::number(deadPid));
+    DriveLock probe(tmp.path());
+    QVERIFY(writeFile(probe.filePath(), contents));
+    QVERIFY(probe.tryLock());
 }
 
 void TestInstallation::layOutRefusesAnIncompleteImage_data()
@@ -455,6 +721,12 @@ void TestInstallation::layOutOfTheRealImage()
                       .arg(it.value().mid(0, 3).join(QStringLiteral(", ")),
                            it.value().size() > 3 ? QStringLiteral(", ...") : QString());
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("after lay-out of ") + image + report));
+
+    // The drive records the version of the image it was laid out from, so a
+    // newer package can refresh it.
+    const QString version = readImageManifest(image).version;
+    QVERIFY(!QVersionNumber::fromString(version).isNull());
+    QCOMPARE(readFile(tmp.filePath(imageVersionFile)).trimmed(), version.toLatin1());
 
     // The first start then finds sounds on and a settings folder to read.
     QVERIFY(kw::folderHasFile(drive.toLocal(paths::soundFolder)));
