@@ -3,8 +3,7 @@
 // menus, and the overlays laid over the welcome panel.
 #include "app/AppContext.h"
 #include "setup/LessonCatalogue.h"
-#include "typing/TestRun.h"
-#include "typing/WordChecker.h"
+#include "typing/TestSession.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -41,8 +40,9 @@ public:
     void load();
 
     AppContext &context() { return m_context; }
-    TestRun &testRun() { return m_run; }
-    const WordChecker &checker() const { return m_checker; }
+    TestSession &session() { return m_session; }
+    const TestRun &testRun() const { return m_session.run(); }
+    const WordChecker &checker() const { return m_session.checker(); }
 
     // The overlays, each created hidden when first asked for and again after
     // it was closed.
@@ -60,7 +60,7 @@ public:
     // The pieces of a test start that act on this window, in their order.
     void armTypingBox();
     void resetTest(int minutes);
-    void beginTest(const QString &sourceText, Language language, const QString &caption);
+    void beginTest(const TestStart &start);
 
     bool paperMode() const;
     // Check mark and layout together; the caller has stored the flag.
@@ -94,8 +94,8 @@ public:
     void showBannerInWords();
     void showBannerInKeystrokes();
     void housekeepingTick();
-    bool testRunning() const;
-    bool countdownActive() const { return m_countdown.isActive(); }
+    bool testRunning() const { return m_session.state() == TestSession::State::Running; }
+    bool countdownActive() const { return m_session.counting(); }
 
     // The About screen while it is shown, else null.
     Form4 *aboutScreen() const;
@@ -114,13 +114,12 @@ private:
     void placeOverlays();
     template <typename Screen>
     Screen *overlay(QPointer<Screen> &screen);
-    void startWatch();
     void stopClock();
-    void timeOver();
+    void timeOver(const std::optional<SpeedFigures> &figures);
     void clearTypingArea();
     void layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLeft, const QString &unit,
-                      const QString &value);
-    void showClock();
+                      bool inWords);
+    void showClock(int minutes, int seconds);
     void setFeedbackLine(bool wrong);
     void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
     void onKeyPressed(char16_t key);
@@ -131,11 +130,8 @@ private:
     std::optional<QString> passwordForDialog();
 
     AppContext &m_context;
-    TestRun m_run;
-    WordChecker m_checker{m_run};
+    TestSession m_session;
     bool m_mainEnabled = true;
-    bool m_startWatcherOn = false;
-    bool m_timeOverRunning = false; // one test, one time-over sequence
     // The live switches; their menu entries' check marks show them.
     bool m_paperMode = false;
     bool m_soundsOn = false;
@@ -143,7 +139,6 @@ private:
     QString m_candidateLastName;
     int m_lineY = 0; // the separator line's place in the current layout
 
-    QTimer m_countdown;     // Timer2: one tick, one second of test time
     QTimer m_housekeeping;  // Timer6
 
     QWidget *Frame1 = nullptr;

@@ -13,7 +13,11 @@
 
 namespace kw {
 
-QtServices::QtServices() = default;
+QtServices::QtServices()
+{
+    m_steady.start();
+}
+
 QtServices::~QtServices() = default;
 
 MessageAnswer QtServices::message(QWidget *owner, const Message &m)
@@ -90,6 +94,11 @@ void QtServices::endProgram()
 QDateTime QtServices::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+qint64 QtServices::monotonicMs() const
+{
+    return m_steady.elapsed();
 }
 
 

@@ -3,6 +3,8 @@
 // associations, QSoundEffect and the clipboard.
 #include "platform/Services.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 class QSoundEffect;
@@ -23,10 +25,12 @@ public:
     void emptyClipboard() override;
     void endProgram() override;
     QDateTime now() const override;
+    qint64 monotonicMs() const override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
 private:
     std::unique_ptr<QSoundEffect> m_sound;
+    QElapsedTimer m_steady;
 };
 
 } // namespace kw

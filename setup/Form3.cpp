@@ -320,7 +320,7 @@ void Form3::startTest()
     const QString prefix = !catalogue ? QStringLiteral("Tavik Keywright - [")
         : language() == Language::Hindi ? QStringLiteral("Tavik Keywright - [Hindi Lession - ")
                                         : QStringLiteral("Tavik Keywright - [English Lession - ");
-    m_main.beginTest(text, language(), prefix + entry + u']');
+    m_main.beginTest(TestStart{language(), prefix + entry + u']', text, int(minutes)});
 
     // The screen is discarded; the next showing builds it afresh.
     hide();

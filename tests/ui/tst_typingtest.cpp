@@ -170,7 +170,7 @@ void TestTypingTest::clockStartsWithTheFirstCharacter()
 
     f->type(u"Th"_s);
     QVERIFY(form1.countdownActive());
-    form1.countdownTick();
+    f->secondPasses();
     QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"04"_s);
     QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"59"_s);
 
@@ -188,9 +188,9 @@ void TestTypingTest::countdownRunsToTheEnd()
     QCOMPARE(form1.testRun().remainingSeconds, 60);
     f->type(u"The ca"_s);
     for (int tick = 0; tick < 59; ++tick)
-        form1.countdownTick();
+        f->secondPasses();
     QVERIFY(f->find<TypingBox>(u"rt2"_s)->isEnabled());
-    form1.countdownTick();
+    f->secondPasses();
     QCOMPARE(form1.testRun().elapsedSeconds, 60);
     QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"00"_s);
     QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"00"_s);
@@ -332,7 +332,7 @@ void TestTypingTest::startAfterATestResetsEverything()
     Form1 &form1 = f->form1();
     f->type(u"The cta st "_s);
     for (int tick = 0; tick < 60; ++tick)
-        form1.countdownTick();
+        f->secondPasses();
     f->startLesson(u"E"_s, 35, 2);
     const TestRun &run = form1.testRun();
     QCOMPARE(run.wrongWordCount, 0);
