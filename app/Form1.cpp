@@ -545,12 +545,11 @@ void Form1::centreFrame()
     Frame1->move(left, top);
 }
 
-template <typename Screen>
-Screen *Form1::overlay(QPointer<Screen> &screen)
+template <typename Screen, typename Make>
+Screen *Form1::overlay(QPointer<Screen> &screen, Make make)
 {
-    // Made hidden when first asked for, and again after it was closed.
     if (!screen) {
-        screen = new Screen(*this, centralWidget());
+        screen = make();
         screen->hide();
         placeOverlays();
     }
@@ -576,24 +575,53 @@ void Form1::resizeEvent(QResizeEvent *event)
     placeOverlays();
 }
 
+// The overlays tell what the candidate asked for; the window acts on it.
 Form3 *Form1::setupScreen()
 {
-    return overlay(m_form3);
+    return overlay(m_form3, [this] {
+        auto *form3 = new Form3(m_context, centralWidget());
+        form3->setPaperMode(m_paperMode);
+        connect(form3, &Form3::startPressed, this, &Form1::armTypingBox);
+        connect(form3, &Form3::resetRequested, this, &Form1::resetTest);
+        connect(form3, &Form3::startRequested, this, &Form1::beginTest);
+        connect(form3, &Form3::viewRequested, this, [this](const QString &path) { viewer()->showRecord(path); });
+        return form3;
+    });
 }
 
 Form2 *Form1::resultScreen()
 {
-    return overlay(m_form2);
+    return overlay(m_form2, [this] {
+        auto *form2 = new Form2(m_context, m_session, centralWidget());
+        form2->setCandidate(m_candidate);
+        connect(form2, &Form2::closed, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel(); // Enter there starts the next test
+        });
+        return form2;
+    });
 }
 
 Form5 *Form1::viewer()
 {
-    return overlay(m_form5);
+    return overlay(m_form5, [this] { return new Form5(m_context, centralWidget()); });
 }
 
 Form6 *Form1::nameEntry()
 {
-    return overlay(m_form6);
+    return overlay(m_form6, [this] {
+        auto *form6 = new Form6(m_context, centralWidget());
+        setCandidateName(form6->storedFirstName(), form6->storedLastName());
+        connect(form6, &Form6::confirmed, this, [this](const QString &first, const QString &last, const QString &code) {
+            setCandidateName(first, last);
+            showSetupScreen(code);
+        });
+        connect(form6, &Form6::cancelled, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel();
+        });
+        return form6;
+    });
 }
 
 void Form1::setSoundsOn(bool on)
@@ -607,6 +635,8 @@ void Form1::setPaperMode(bool on)
     m_paperMode = on;
     papermode->setChecked(on);
     applyTypingLayout(on);
+    if (m_form3)
+        m_form3->setPaperMode(on);
 }
 
 std::optional<QString> Form1::passwordForDialog()
@@ -630,7 +660,8 @@ std::optional<QString> Form1::passwordForDialog()
 void Form1::paperModeCommand()
 {
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form7(*this, *password);
+        auto *dialog = new Form7(m_context, [this] { return m_paperMode; }, *password, this);
+        connect(dialog, &Form7::paperModeSwitched, this, &Form1::setPaperMode);
         dialog->show();
     }
 }
@@ -651,7 +682,7 @@ Form4 *Form1::aboutScreen() const
 void Form1::aboutCommand()
 {
     if (!m_form4)
-        m_form4 = new Form4(*this);
+        m_form4 = new Form4(m_context, this);
     m_form4->show();
     m_form4->raise();
     m_form4->activateWindow();
@@ -683,22 +714,24 @@ void Form1::printTestDocumentCommand()
 void Form1::changePasswordCommand()
 {
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form8(*this, *password);
+        auto *dialog = new Form8(m_context, *password, this);
         dialog->show();
     }
 }
 
 void Form1::setCandidateName(const QString &first, const QString &last)
 {
-    m_candidateFirstName = first;
-    m_candidateLastName = last;
+    m_candidate = {first, last};
+    if (m_form2)
+        m_form2->setCandidate(m_candidate);
 }
 
 void Form1::openNameEntry(const QString &languageCode)
 {
     Form6 *form6 = nameEntry();
     placeOverlays();
-    form6->open(languageCode);
+    form6->open(languageCode, m_candidate.first, m_candidate.last);
+    setMainEnabled(false);
 }
 
 void Form1::showSetupScreen(const QString &languageCode)

@@ -2,6 +2,7 @@
 // The main window: welcome panel, typing area, side panel with the clock, the
 // menus, and the overlays laid over the welcome panel.
 #include "app/AppContext.h"
+#include "results/RecordStore.h"
 #include "setup/LessonCatalogue.h"
 #include "typing/TestSession.h"
 
@@ -68,8 +69,8 @@ public:
     void setSoundsOn(bool on);
     void showWelcomePanel();
 
-    const QString &candidateFirstName() const { return m_candidateFirstName; }
-    const QString &candidateLastName() const { return m_candidateLastName; }
+    const QString &candidateFirstName() const { return m_candidate.first; }
+    const QString &candidateLastName() const { return m_candidate.last; }
     void setCandidateName(const QString &first, const QString &last);
     void applyTypingLayout(bool paper);
 
@@ -112,8 +113,9 @@ private:
     void buildTypingArea();
     void centreFrame();
     void placeOverlays();
-    template <typename Screen>
-    Screen *overlay(QPointer<Screen> &screen);
+    // Made hidden when first asked for, and again after it was closed.
+    template <typename Screen, typename Make>
+    Screen *overlay(QPointer<Screen> &screen, Make make);
     void stopClock();
     void timeOver(const std::optional<SpeedFigures> &figures);
     void clearTypingArea();
@@ -135,8 +137,7 @@ private:
     // The live switches; their menu entries' check marks show them.
     bool m_paperMode = false;
     bool m_soundsOn = false;
-    QString m_candidateFirstName;
-    QString m_candidateLastName;
+    Candidate m_candidate;
     int m_lineY = 0; // the separator line's place in the current layout
 
     QTimer m_housekeeping;  // Timer6
