@@ -166,7 +166,7 @@ void Form1::buildMenus()
     newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
     newAction->setObjectName(QStringLiteral("new"));
     newAction->setShortcut(QKeySequence(Qt::Key_F2));
-    // The check mark is the only record of whether sounds are on.
+    // The check mark shows whether sounds are on; the switch keeps the state.
     music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
     music->setObjectName(QStringLiteral("music"));
     music->setCheckable(true);
