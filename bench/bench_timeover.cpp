@@ -87,6 +87,8 @@ int main(int argc, char **argv)
     form3->startTest();
 
     long long ticks = 0;
+    bool over = false;
+    int oldTicks = 0;
     QObject::connect(&form1.session(), &TestSession::remainingTimeChanged, [&] { ++ticks; });
     services.onMessage = [&](const Message &m) {
         if (!m.text.startsWith(QStringLiteral("Your time is over")))
@@ -96,7 +98,9 @@ int main(int argc, char **argv)
                     "elapsedSeconds %d, shown time changed %lld times, stalls of %d ms\n",
                     since.nsecsElapsed() / 1e9, minutes * 60, since.nsecsElapsed() / 1e9 - minutes * 60,
                     run.elapsedSeconds, ticks, stallMs);
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(); });
+        over = true;
+        if (oldTicks >= minutes * 60)
+            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(); });
     };
 
     if (stallMs > 0) {
@@ -109,6 +113,20 @@ int main(int argc, char **argv)
         });
         stall->start(1);
     }
+
+    // For comparison, the countdown as it used to be: a 986 ms timer whose
+    // every tick counted one second, whenever it came.
+    QTimer oldCountdown;
+    oldCountdown.setInterval(986);
+    QObject::connect(&oldCountdown, &QTimer::timeout, [&] {
+        if (++oldTicks != minutes * 60)
+            return;
+        std::printf("%9.3f s  a countdown of %d ticks of 986 ms would have ended here\n", since.nsecsElapsed() / 1e9,
+                    oldTicks);
+        if (over)
+            QCoreApplication::exit();
+    });
+    oldCountdown.start();
 
     // The first key starts the clock.
     QWidget *rt2 = form1.findChild<QWidget *>(QStringLiteral("rt2"));
