@@ -118,7 +118,7 @@ private:
     bool m_counting = false;
     qint64 m_countedMs = 0;    // before the current stretch of counting
     qint64 m_stretchStart = 0; // clock reading when it began
-    QTimer m_refresh;
+    QTimer m_refresh; // the countdown timer: it only asks for the shown time to catch up
 };
 
 } // namespace kw
