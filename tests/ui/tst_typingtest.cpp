@@ -43,6 +43,7 @@ private slots:
     void altCodesTypeTheirByte();
     void clockStartsWithTheFirstCharacter();
     void countdownRunsToTheEnd();
+    void lateTicksLoseNoTime();
     void pauseAndResume();
     void refusedKeys_data();
     void refusedKeys();
@@ -324,6 +325,32 @@ void TestTypingTest::newButtonGoesBackToSetup()
     QVERIFY(!f->find<QWidget>(u"Frame1"_s)->isEnabled());
     // The setup screen comes back in the language of the test, fresh.
     QCOMPARE(form1.setupScreen()->setup().lessonFilePath, u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s);
+}
+
+void TestTypingTest::lateTicksLoseNoTime()
+{
+    auto f = startWith("The cat sat on", 1);
+    Form1 &form1 = f->form1();
+    f->type(u"The cat "_s);
+    // A tick 5 s late shows the real time left.
+    f->services.steadyMs += 5000;
+    form1.countdownTick();
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"55"_s);
+    // Paused across a late tick: the pause does not count.
+    QTest::keyClick(&form1, Qt::Key_F5);
+    f->services.steadyMs += 30000;
+    form1.countdownTick();
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"55"_s);
+    QTest::keyClick(&form1, Qt::Key_F6);
+    // Ticks stop for longer than the rest of the test: the next one ends it,
+    // and the figures count the test's 60 seconds.
+    f->services.messages.clear();
+    f->services.steadyMs += 600000;
+    form1.countdownTick();
+    QCOMPARE(f->services.messageTexts().value(0), u"Your time is over... Press enter-key to know your speed."_s);
+    QCOMPARE(form1.testRun().elapsedSeconds, 60);
+    QCOMPARE(form1.testRun().remainingSeconds, 0);
+    QVERIFY(!form1.countdownActive());
 }
 
 void TestTypingTest::startAfterATestResetsEverything()
