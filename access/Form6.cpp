@@ -1,11 +1,9 @@
 #include "access/Form6.h"
 
 #include "access/SettingsStore.h"
-#include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "platform/Twips.h"
-#include "setup/Form3.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -15,14 +13,13 @@
 namespace kw {
 
 
-Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
+Form6::Form6(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form6"));
     setAccessibleName(QStringLiteral("Enter your name"));
     setMouseTracking(true);
     installEventFilter(this);
     resize(twips(10380), twips(7050));
-    AppContext &context = main.context();
 
     auto *title = addCaption(this, QStringLiteral("Label3"), QStringLiteral("Welcome To Tavik Keywright"),
                            twipsRect(0, 500, 10380, 700), 20, true);
@@ -88,7 +85,8 @@ Form6::Form6(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     setTabOrder(Command2, Command3);
 
     const CandidateName name = SettingsStore(context.drive).readCandidateName();
-    m_main.setCandidateName(name.first, name.last);
+    m_storedFirst = name.first;
+    m_storedLast = name.last;
 }
 
 QString Form6::capitalised(const QString &name)
@@ -116,15 +114,14 @@ bool Form6::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form6::open(const QString &languageCode)
+void Form6::open(const QString &languageCode, const QString &firstName, const QString &lastName)
 {
     show();
     raise();
     m_chosenLanguageCode = languageCode;
-    Text1->setText(m_main.candidateFirstName());
-    Text2->setText(m_main.candidateLastName());
+    Text1->setText(firstName);
+    Text2->setText(lastName);
     Text1->setFocus();
-    m_main.setMainEnabled(false);
 }
 
 void Form6::discard()
@@ -135,7 +132,7 @@ void Form6::discard()
 
 void Form6::confirm()
 {
-    AppContext &context = m_main.context();
+    AppContext &context = m_context;
     context.clickSound();
     if (Text1->text().isEmpty()) {
         context.services.inform(this, QStringLiteral("Please enter your name."), MessageIcon::Exclamation);
@@ -146,26 +143,24 @@ void Form6::confirm()
         Text2->setFocus();
         return;
     }
-    m_main.setCandidateName(Text1->text(), Text2->text());
     // The name still serves this run when its files cannot be written.
     if (const QString error = SettingsStore(context.drive).writeCandidateName({Text1->text(), Text2->text()});
         !error.isEmpty())
         context.services.inform(this, error, MessageIcon::Critical);
-    m_main.showSetupScreen(m_chosenLanguageCode);
+    emit confirmed(Text1->text(), Text2->text(), m_chosenLanguageCode);
     discard();
 }
 
 void Form6::back()
 {
-    m_main.context().clickSound();
+    m_context.clickSound();
     discard();
-    m_main.setMainEnabled(true);
-    m_main.showWelcomePanel();
+    emit cancelled();
 }
 
 void Form6::closeCommand()
 {
-    if (confirmExit(m_main.context(), this, QStringLiteral("Sure to exit Tavik Keywright ?")))
+    if (confirmExit(m_context, this, QStringLiteral("Sure to exit Tavik Keywright ?")))
         return;
     Command3->showNormalFace();
     (Text1->text().isEmpty() ? Text1 : Text2)->setFocus();

@@ -1,7 +1,6 @@
 #include "access/PasswordDialogs.h"
 
 #include "access/SettingsStore.h"
-#include "app/Form1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -54,7 +53,8 @@ void fixDialog(QDialog *dialog, const QString &caption)
 
 } // namespace
 
-Form7::Form7(Form1 &main, const QString &password) : QDialog(&main), m_main(main), m_password(password)
+Form7::Form7(AppContext &context, std::function<bool()> paperMode, const QString &password, QWidget *parent)
+    : QDialog(parent), m_context(context), m_paperMode(std::move(paperMode)), m_password(password)
 {
     setObjectName(QStringLiteral("Form7"));
     auto *grid = new QGridLayout(this);
@@ -70,28 +70,30 @@ Form7::Form7(Form1 &main, const QString &password) : QDialog(&main), m_main(main
 
 void Form7::ok()
 {
-    Services &services = m_main.context().services;
+    Services &services = m_context.services;
     if (txtpassword->text() != m_password) {
         services.inform(this, QStringLiteral("Incorrect Password. Try again !"), MessageIcon::Exclamation);
         txtpassword->clear();
         txtpassword->setFocus();
         return;
     }
-    const bool on = !m_main.paperMode();
+    const bool on = !m_paperMode();
     // The flag on disk first: the switch only flips once it is stored.
-    if (const QString error = SettingsStore(m_main.context().drive).writePaperModeFlag(on ? QStringLiteral("1")
-                                                                                            : QStringLiteral("0"));
+    if (const QString error =
+            SettingsStore(m_context.drive).writePaperModeFlag(on ? QStringLiteral("1") : QStringLiteral("0"));
         !error.isEmpty()) {
         services.inform(this, error, MessageIcon::Critical);
         return;
     }
-    m_main.setPaperMode(on);
+    emit paperModeSwitched(on);
+    QWidget *owner = parentWidget();
     close();
-    services.inform(&m_main, on ? QStringLiteral("Paper mode successfully Activated !!")
+    services.inform(owner, on ? QStringLiteral("Paper mode successfully Activated !!")
                                 : QStringLiteral("Paper mode successfully Deactivated !!"));
 }
 
-Form8::Form8(Form1 &main, const QString &password) : QDialog(&main), m_main(main), m_password(password)
+Form8::Form8(AppContext &context, const QString &password, QWidget *parent)
+    : QDialog(parent), m_context(context), m_password(password)
 {
     setObjectName(QStringLiteral("Form8"));
     auto *grid = new QGridLayout(this);
@@ -114,7 +116,7 @@ Form8::Form8(Form1 &main, const QString &password) : QDialog(&main), m_main(main
 
 void Form8::ok()
 {
-    Services &services = m_main.context().services;
+    Services &services = m_context.services;
     if (pw1->text() != m_password || pw3->text() != pw2->text()) {
         if (pw1->text() != m_password)
             services.inform(this, QStringLiteral("Incorrect Current password. Try again !"), MessageIcon::Exclamation);
@@ -125,7 +127,7 @@ void Form8::ok()
         pw1->setFocus();
         return;
     }
-    if (const QString error = SettingsStore(m_main.context().drive).writePassword(pw3->text()); !error.isEmpty()) {
+    if (const QString error = SettingsStore(m_context.drive).writePassword(pw3->text()); !error.isEmpty()) {
         services.inform(this, error, MessageIcon::Critical);
         return;
     }

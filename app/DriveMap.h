@@ -8,7 +8,6 @@ namespace kw {
 
 namespace paths {
 // Every fixed folder and file of the installation, as the program names them.
-inline const QString dataRoot = QStringLiteral("C:\\Tavik");
 inline const QString soundFolder = QStringLiteral("C:\\Tavik\\zuv\\");
 inline const QString soundFolderOff = QStringLiteral("C:\\Tavik\\nzuv\\");
 inline const QString settingsFolder = QStringLiteral("C:\\Tavik\\tavik\\");
@@ -18,7 +17,6 @@ inline const QString editFolder = QStringLiteral("C:\\Tavik\\Edit\\");
 inline const QString fontsFolder = QStringLiteral("C:\\Tavik\\Files");
 inline const QString textsFolder = QStringLiteral("C:\\Windows\\Tavik Keywright\\Texts\\");
 inline const QString userGuide = QStringLiteral("C:\\Windows\\Tavik Keywright\\ZUVFeature.pdf");
-inline const QString workingFolder = QStringLiteral("c:\\");
 // The program's own folder: button pictures and the candidate's name files.
 inline const QString programFolder = QStringLiteral("C:\\Program Files\\Tavik Keywright");
 // "C:" followed by "\Tavik\Saved\", with its trailing backslash.

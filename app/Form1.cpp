@@ -114,7 +114,8 @@ QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
 
 } // namespace
 
-Form1::Form1(AppContext &context) : m_context(context)
+Form1::Form1(AppContext &context)
+    : m_context(context), m_session([&services = context.services] { return services.monotonicMs(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavik Keywright"));
@@ -138,8 +139,20 @@ Form1::Form1(AppContext &context) : m_context(context)
     buildSidePanel();
     buildWelcomePanel();
 
-    m_countdown.setInterval(TestClock::countdownIntervalMs);
-    connect(&m_countdown, &QTimer::timeout, this, &Form1::countdownTick);
+    connect(&m_session, &TestSession::remainingTimeChanged, this, &Form1::showClock);
+    connect(&m_session, &TestSession::sourceChanged, this, [this](const QString &text) {
+        // A fresh text in plain format: the box would otherwise give the whole
+        // text the format its cursor kept from the last test's current word.
+        rt1->setCurrentCharFormat(QTextCharFormat());
+        rt1->document()->setPlainText(text);
+    });
+    connect(&m_session, &TestSession::currentWordChanged, this, [this](SourceRange range) { markSource(range, true); });
+    connect(&m_session, &TestSession::wordFinished, this, [this](SourceRange range, bool wrong) {
+        if (wrong)
+            m_context.playSound(QStringLiteral("error.wav"));
+        markSource(range, false);
+    });
+    connect(&m_session, &TestSession::timeOver, this, &Form1::timeOver);
     m_housekeeping.setInterval(TestClock::housekeepingIntervalMs);
     connect(&m_housekeeping, &QTimer::timeout, this, &Form1::housekeepingTick);
 }
@@ -153,7 +166,7 @@ void Form1::buildMenus()
     newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
     newAction->setObjectName(QStringLiteral("new"));
     newAction->setShortcut(QKeySequence(Qt::Key_F2));
-    // The check mark is the only record of whether sounds are on.
+    // The check mark shows whether sounds are on; the switch keeps the state.
     music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
     music->setObjectName(QStringLiteral("music"));
     music->setCheckable(true);
@@ -399,7 +412,7 @@ void Form1::buildTypingArea()
     rt1->setAccessibleName(QStringLiteral("Source text"));
     rt1->setGeometry(twipsRect(585, 400, 6960, 3150));
     connect(rt1, &SourceBox::selectedByCandidate, this,
-            [this](int start, int length) { m_checker.setSourceSelection({start, length}); });
+            [this](int start, int length) { m_session.selectSource({start, length}); });
 
     rt2 = new TypingBox(Frame1);
     rt2->setObjectName(QStringLiteral("rt2"));
@@ -483,7 +496,7 @@ void Form1::load()
     setBoxFonts(QStringLiteral("Century"));
     rt2->clear();
     rt2->setReadOnly(true);
-    m_checker.setReadOnly(true);
+    m_session.setReadOnly(true);
 
     setSoundsOn(SoundFolder::soundsOn(drive));
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
@@ -532,12 +545,11 @@ void Form1::centreFrame()
     Frame1->move(left, top);
 }
 
-template <typename Screen>
-Screen *Form1::overlay(QPointer<Screen> &screen)
+template <typename Screen, typename Make>
+Screen *Form1::overlay(QPointer<Screen> &screen, Make make)
 {
-    // Made hidden when first asked for, and again after it was closed.
     if (!screen) {
-        screen = new Screen(*this, centralWidget());
+        screen = make();
         screen->hide();
         placeOverlays();
     }
@@ -563,24 +575,53 @@ void Form1::resizeEvent(QResizeEvent *event)
     placeOverlays();
 }
 
+// The overlays tell what the candidate asked for; the window acts on it.
 Form3 *Form1::setupScreen()
 {
-    return overlay(m_form3);
+    return overlay(m_form3, [this] {
+        auto *form3 = new Form3(m_context, centralWidget());
+        form3->setPaperMode(m_paperMode);
+        connect(form3, &Form3::startPressed, this, &Form1::armTypingBox);
+        connect(form3, &Form3::resetRequested, this, &Form1::resetTest);
+        connect(form3, &Form3::startRequested, this, &Form1::beginTest);
+        connect(form3, &Form3::viewRequested, this, [this](const QString &path) { viewer()->showRecord(path); });
+        return form3;
+    });
 }
 
 Form2 *Form1::resultScreen()
 {
-    return overlay(m_form2);
+    return overlay(m_form2, [this] {
+        auto *form2 = new Form2(m_context, m_session, centralWidget());
+        form2->setCandidate(m_candidate);
+        connect(form2, &Form2::closed, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel(); // Enter there starts the next test
+        });
+        return form2;
+    });
 }
 
 Form5 *Form1::viewer()
 {
-    return overlay(m_form5);
+    return overlay(m_form5, [this] { return new Form5(m_context, centralWidget()); });
 }
 
 Form6 *Form1::nameEntry()
 {
-    return overlay(m_form6);
+    return overlay(m_form6, [this] {
+        auto *form6 = new Form6(m_context, centralWidget());
+        setCandidateName(form6->storedFirstName(), form6->storedLastName());
+        connect(form6, &Form6::confirmed, this, [this](const QString &first, const QString &last, const QString &code) {
+            setCandidateName(first, last);
+            showSetupScreen(code);
+        });
+        connect(form6, &Form6::cancelled, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel();
+        });
+        return form6;
+    });
 }
 
 void Form1::setSoundsOn(bool on)
@@ -594,6 +635,8 @@ void Form1::setPaperMode(bool on)
     m_paperMode = on;
     papermode->setChecked(on);
     applyTypingLayout(on);
+    if (m_form3)
+        m_form3->setPaperMode(on);
 }
 
 std::optional<QString> Form1::passwordForDialog()
@@ -617,7 +660,8 @@ std::optional<QString> Form1::passwordForDialog()
 void Form1::paperModeCommand()
 {
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form7(*this, *password);
+        auto *dialog = new Form7(m_context, [this] { return m_paperMode; }, *password, this);
+        connect(dialog, &Form7::paperModeSwitched, this, &Form1::setPaperMode);
         dialog->show();
     }
 }
@@ -638,7 +682,7 @@ Form4 *Form1::aboutScreen() const
 void Form1::aboutCommand()
 {
     if (!m_form4)
-        m_form4 = new Form4(*this);
+        m_form4 = new Form4(m_context, this);
     m_form4->show();
     m_form4->raise();
     m_form4->activateWindow();
@@ -670,22 +714,24 @@ void Form1::printTestDocumentCommand()
 void Form1::changePasswordCommand()
 {
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form8(*this, *password);
+        auto *dialog = new Form8(m_context, *password, this);
         dialog->show();
     }
 }
 
 void Form1::setCandidateName(const QString &first, const QString &last)
 {
-    m_candidateFirstName = first;
-    m_candidateLastName = last;
+    m_candidate = {first, last};
+    if (m_form2)
+        m_form2->setCandidate(m_candidate);
 }
 
 void Form1::openNameEntry(const QString &languageCode)
 {
     Form6 *form6 = nameEntry();
     placeOverlays();
-    form6->open(languageCode);
+    form6->open(languageCode, m_candidate.first, m_candidate.last);
+    setMainEnabled(false);
 }
 
 void Form1::showSetupScreen(const QString &languageCode)
@@ -760,14 +806,14 @@ void Form1::newCommand()
         return;
     }
     stopClock();
-    showSetupScreen(m_run.languageCode);
+    showSetupScreen(testRun().languageCode);
 }
 
 void Form1::newButton()
 {
     m_context.clickSound();
     stopClock();
-    showSetupScreen(m_run.languageCode);
+    showSetupScreen(testRun().languageCode);
 }
 
 void Form1::exitCommand()
@@ -792,7 +838,7 @@ void Form1::armTypingBox()
     setMainEnabled(true);
     rt2->setEnabled(true);
     rt2->setReadOnly(false);
-    m_checker.setReadOnly(false);
+    m_session.arm();
     status->menuAction()->setVisible(true);
 }
 
@@ -803,36 +849,25 @@ void Form1::resetTest(int minutes)
     Option2->setAccessibleName(Option2->text());
     Option1->hide();
     Option2->hide();
-    m_run.resetForStart(minutes);
     rt1->clear();
     rt2->clear();
-    m_checker.begin(QString());
-    showClock();
+    m_session.reset(minutes);
 }
 
-void Form1::beginTest(const QString &sourceText, Language language, const QString &caption)
+void Form1::beginTest(const TestStart &start)
 {
     setFeedbackLine(false);
-    m_run.languageCode = languageCode(language);
-    setWindowTitle(caption);
-    (language == Language::Hindi ? Option2 : Option1)->setChecked(true);
+    setWindowTitle(start.caption);
+    (start.language == Language::Hindi ? Option2 : Option1)->setChecked(true);
 
-    m_checker.begin(sourceText);
-    m_checker.setReadOnly(false);
-    // A fresh text in plain format: the box would otherwise give the whole
-    // text the format its cursor kept from the last test's current word.
-    rt1->setCurrentCharFormat(QTextCharFormat());
-    rt1->document()->setPlainText(m_checker.source());
-    markSource(m_checker.firstWord(), true);
+    m_session.start(start); // the source box shows the text with its first word marked
     rt1->moveCursor(QTextCursor::Start);
     rt2->setFocus();
 
-    m_run.bannerValue.clear();
     Label13->clear();
     speed1->menuAction()->setVisible(false);
     for (QLabel *label : {Label7, Label13, Label8})
         label->hide();
-    m_timeOverRunning = false;
 
     Picture1->hide();
     Picture1->setEnabled(false);
@@ -849,9 +884,6 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
     Command5->show();
     rtt1->show();
     rtt2->show();
-
-    m_startWatcherOn = true;
-    startWatch();
 
     Command1->setFaces(m_context.picture(QStringLiteral("8.bmp")), m_context.picture(QStringLiteral("88.bmp")));
     Command2->setFaces(m_context.picture(QStringLiteral("7.bmp")), m_context.picture(QStringLiteral("77.bmp")));
@@ -878,11 +910,6 @@ void Form1::markSource(const SourceRange &range, bool current)
     }
 }
 
-bool Form1::testRunning() const
-{
-    return !Picture2->isHidden() && !Command2->isHidden();
-}
-
 void Form1::onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused)
 {
     *refused = InputGuard::isRefused(InputGuard::virtualKey(qtKey), InputGuard::shiftState(modifiers));
@@ -891,22 +918,14 @@ void Form1::onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused)
 void Form1::onKeyPressed(char16_t key)
 {
     const bool running = testRunning();
-    const KeyResult result = m_checker.keyPress(key, running);
+    const KeyResult result = m_session.key(key);
     if (running)
         setFeedbackLine(result.wordWrong);
-    if (result.wordChecked) {
-        if (result.wordWrong)
-            m_context.playSound(QStringLiteral("error.wav"));
-        markSource(result.finished, false);
-        markSource(result.current, true);
-    }
     if (result.edit == KeyResult::Edit::Append)
         rt2->appendCharacter(result.appended);
     else if (result.edit == KeyResult::Edit::DeleteLast)
         rt2->deleteLastCharacter();
-    rt2->setReadOnly(m_checker.readOnly());
-    if (result.edit != KeyResult::Edit::None)
-        startWatch();
+    rt2->setReadOnly(m_session.readOnly());
 }
 
 void Form1::onTypingSelectionChanged()
@@ -919,31 +938,18 @@ void Form1::onTypingSelectionChanged()
                               MessageIcon::Exclamation);
 }
 
-void Form1::startWatch()
-{
-    if (!m_startWatcherOn)
-        return;
-    if (m_checker.typedText().isEmpty())
-        m_countdown.stop();
-    else if (!m_countdown.isActive())
-        m_countdown.start();
-}
-
 void Form1::stopClock()
 {
-    m_startWatcherOn = false;
-    m_countdown.stop();
+    m_session.interrupt();
 }
 
 void Form1::pauseTest(bool withSound)
 {
-    if (!m_mainEnabled || Picture2->isHidden() || Command2->isHidden())
+    if (!m_mainEnabled || m_session.state() != TestSession::State::Running)
         return;
     if (withSound)
         m_context.clickSound();
-    m_countdown.stop();
-    m_startWatcherOn = false;
-    m_checker.setReadOnly(true);
+    m_session.pause();
     rt2->setReadOnly(true);
     Command2->hide();
     Command1->show();
@@ -952,45 +958,33 @@ void Form1::pauseTest(bool withSound)
 
 void Form1::resumeTest(bool withSound)
 {
-    if (!m_mainEnabled || Picture2->isHidden() || !rt2->isEnabled())
+    const TestSession::State state = m_session.state();
+    if (!m_mainEnabled || (state != TestSession::State::Running && state != TestSession::State::Paused))
         return;
     if (withSound)
         m_context.clickSound();
-    m_startWatcherOn = true;
-    m_checker.setReadOnly(false);
+    m_session.resume();
     rt2->setReadOnly(false);
     rt2->setFocus();
     Command1->hide();
     Command2->show();
-    startWatch();
 }
 
 void Form1::countdownTick()
 {
-    // A tick that was already queued when the clock stopped counts for nothing.
-    if (!m_countdown.isActive())
-        return;
-    TestClock::tick(m_run);
-    showClock();
-    if (TestClock::isOver(m_run))
-        timeOver();
+    m_session.tick();
 }
 
-void Form1::showClock()
+void Form1::showClock(int minutes, int seconds)
 {
-    rtt1->setText(zeroFilled(m_run.clockMinutes, 2));
-    rtt2->setText(zeroFilled(m_run.clockSeconds, 2));
+    rtt1->setText(zeroFilled(minutes, 2));
+    rtt2->setText(zeroFilled(seconds, 2));
 }
 
-void Form1::timeOver()
+void Form1::timeOver(const std::optional<SpeedFigures> &figures)
 {
-    // The message box below runs its own event loop while timers fire: the
-    // guard keeps it to one sequence, one message and one result screen.
-    if (m_timeOverRunning)
-        return;
-    m_timeOverRunning = true;
-    stopClock();
-    m_checker.setReadOnly(true);
+    // The session is over before this runs, so the ticks that fire while the
+    // message box below is open change nothing.
     rt2->setReadOnly(true);
     for (QLabel *label : {Label7, Label13, Label8})
         label->show();
@@ -998,22 +992,19 @@ void Form1::timeOver()
     m_context.playSound(QStringLiteral("end.wav"));
     m_context.services.inform(this, QStringLiteral("Your time is over... Press enter-key to know your speed."));
 
-    const long long keystrokes = m_run.countedCharacters;
-    const long long wrongWords = m_run.wrongWordCount;
-    if (speedComputable(keystrokes, wrongWords)) {
+    if (figures) {
         showBannerInWords();
-        storeSpeedFigures(m_run, computeSpeedFigures(keystrokes, wrongWords, TestRun::charactersPerWord,
-                                                     m_run.elapsedSeconds));
-        Label13->setText(m_run.bannerValue);
+        m_session.keepFigures(figures);
+        Label13->setText(testRun().bannerValue);
         clearTypingArea();
-        resultScreen()->showForTest(m_context.services.now(), m_run.languageCode == QStringLiteral("H"));
+        resultScreen()->showForTest(m_context.services.now(), m_session.language() == Language::Hindi);
         placeOverlays();
         setMainEnabled(false);
         return;
     }
 
-    m_run.netKpm = m_run.bannerValue = m_run.grossWpm = m_run.grossKpm = QStringLiteral("0");
-    Label13->setText(m_run.bannerValue);
+    m_session.keepFigures(std::nullopt);
+    Label13->setText(testRun().bannerValue);
     speed1->menuAction()->setVisible(false);
     m_context.services.inform(this, QStringLiteral("Your typing speed couldn't be calculated. Please type again !"),
                               MessageIcon::Critical);
@@ -1021,7 +1012,7 @@ void Form1::timeOver()
     for (QLabel *label : {Label7, Label8, Label13})
         label->hide();
     Label3->show();
-    showSetupScreen(m_run.languageCode);
+    showSetupScreen(testRun().languageCode);
 }
 
 void Form1::clearTypingArea()
@@ -1044,7 +1035,7 @@ void Form1::clearTypingArea()
 }
 
 void Form1::layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLeft, const QString &unit,
-                         const QString &value)
+                         bool inWords)
 {
     // Left edges and widths in the welcome panel's units of 15 twips, one pixel each.
     const int top = twips(5300), height = twips(420);
@@ -1052,28 +1043,24 @@ void Form1::layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLe
     Label13->setGeometry(valueLeft, top, valueWidth, height);
     Label8->setGeometry(unitLeft, top, twips(10380) - unitLeft, height);
     Label8->setText(unit);
-    m_run.bannerValue = value;
-    Label13->setText(m_run.bannerValue);
+    Label13->setText(m_session.bannerFigure(inWords));
 }
 
 void Form1::showBannerInWords()
 {
-    layOutBanner(99, 353, 31, 389, QStringLiteral("Words Per Minute."), m_run.netWpm);
+    layOutBanner(99, 353, 31, 389, QStringLiteral("Words Per Minute."), true);
 }
 
 void Form1::showBannerInKeystrokes()
 {
-    layOutBanner(65, 319, 45, 370, QStringLiteral("Keystrokes Per Minute."), m_run.netKpm);
+    layOutBanner(65, 319, 45, 370, QStringLiteral("Keystrokes Per Minute."), false);
 }
 
 void Form1::housekeepingTick()
 {
     const QTime time = m_context.services.now().time();
     setupScreen()->setClockText(timeOfDayText(time));
-    m_run.netWpm = zeroFilled(leadingNumber(m_run.netWpm), 2);
-    m_run.grossWpm = zeroFilled(leadingNumber(m_run.grossWpm), 2);
-    m_run.netKpm = zeroFilled(leadingNumber(m_run.netKpm), 3);
-    m_run.grossKpm = zeroFilled(leadingNumber(m_run.grossKpm), 3);
+    m_session.padFigures();
     if (m_form2)
         m_form2->refreshResultSheet();
 }

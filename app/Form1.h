@@ -2,9 +2,9 @@
 // The main window: welcome panel, typing area, side panel with the clock, the
 // menus, and the overlays laid over the welcome panel.
 #include "app/AppContext.h"
+#include "results/RecordStore.h"
 #include "setup/LessonCatalogue.h"
-#include "typing/TestRun.h"
-#include "typing/WordChecker.h"
+#include "typing/TestSession.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -41,8 +41,9 @@ public:
     void load();
 
     AppContext &context() { return m_context; }
-    TestRun &testRun() { return m_run; }
-    const WordChecker &checker() const { return m_checker; }
+    TestSession &session() { return m_session; }
+    const TestRun &testRun() const { return m_session.run(); }
+    const WordChecker &checker() const { return m_session.checker(); }
 
     // The overlays, each created hidden when first asked for and again after
     // it was closed.
@@ -60,7 +61,7 @@ public:
     // The pieces of a test start that act on this window, in their order.
     void armTypingBox();
     void resetTest(int minutes);
-    void beginTest(const QString &sourceText, Language language, const QString &caption);
+    void beginTest(const TestStart &start);
 
     bool paperMode() const;
     // Check mark and layout together; the caller has stored the flag.
@@ -68,8 +69,8 @@ public:
     void setSoundsOn(bool on);
     void showWelcomePanel();
 
-    const QString &candidateFirstName() const { return m_candidateFirstName; }
-    const QString &candidateLastName() const { return m_candidateLastName; }
+    const QString &candidateFirstName() const { return m_candidate.first; }
+    const QString &candidateLastName() const { return m_candidate.last; }
     void setCandidateName(const QString &first, const QString &last);
     void applyTypingLayout(bool paper);
 
@@ -94,8 +95,8 @@ public:
     void showBannerInWords();
     void showBannerInKeystrokes();
     void housekeepingTick();
-    bool testRunning() const;
-    bool countdownActive() const { return m_countdown.isActive(); }
+    bool testRunning() const { return m_session.state() == TestSession::State::Running; }
+    bool countdownActive() const { return m_session.counting(); }
 
     // The About screen while it is shown, else null.
     Form4 *aboutScreen() const;
@@ -112,15 +113,15 @@ private:
     void buildTypingArea();
     void centreFrame();
     void placeOverlays();
-    template <typename Screen>
-    Screen *overlay(QPointer<Screen> &screen);
-    void startWatch();
+    // Made hidden when first asked for, and again after it was closed.
+    template <typename Screen, typename Make>
+    Screen *overlay(QPointer<Screen> &screen, Make make);
     void stopClock();
-    void timeOver();
+    void timeOver(const std::optional<SpeedFigures> &figures);
     void clearTypingArea();
     void layOutBanner(int textLeft, int valueLeft, int valueWidth, int unitLeft, const QString &unit,
-                      const QString &value);
-    void showClock();
+                      bool inWords);
+    void showClock(int minutes, int seconds);
     void setFeedbackLine(bool wrong);
     void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
     void onKeyPressed(char16_t key);
@@ -131,19 +132,14 @@ private:
     std::optional<QString> passwordForDialog();
 
     AppContext &m_context;
-    TestRun m_run;
-    WordChecker m_checker{m_run};
+    TestSession m_session;
     bool m_mainEnabled = true;
-    bool m_startWatcherOn = false;
-    bool m_timeOverRunning = false; // one test, one time-over sequence
     // The live switches; their menu entries' check marks show them.
     bool m_paperMode = false;
     bool m_soundsOn = false;
-    QString m_candidateFirstName;
-    QString m_candidateLastName;
+    Candidate m_candidate;
     int m_lineY = 0; // the separator line's place in the current layout
 
-    QTimer m_countdown;     // Timer2: one tick, one second of test time
     QTimer m_housekeeping;  // Timer6
 
     QWidget *Frame1 = nullptr;

@@ -1,6 +1,5 @@
 #include "app/Form4.h"
 
-#include "app/Form1.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -46,7 +45,7 @@ QString Form4::updateAddress()
     return site + QStringLiteral("/software");
 }
 
-Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
+Form4::Form4(AppContext &context, QWidget *parent) : QDialog(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("About Tavik Keywright"));
@@ -101,7 +100,7 @@ Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
     closeButton->setAccessibleName(QStringLiteral("Close"));
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, [this] {
-        m_main.context().clickSound();
+        m_context.clickSound();
         close();
     });
     layout->addWidget(closeButton, 0, Qt::AlignHCenter);
@@ -121,8 +120,8 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::Enter)
             setLinkUnderlined(static_cast<QLabel *>(watched), true);
         else if (event->type() == QEvent::MouseButtonRelease) {
-            m_main.context().clickSound();
-            m_main.context().services.shellOpen(this, watched == m_mail ? QStringLiteral("mailto:") + mailAddress()
+            m_context.clickSound();
+            m_context.services.shellOpen(this, watched == m_mail ? QStringLiteral("mailto:") + mailAddress()
                                                                         : webAddress());
             return true;
         }

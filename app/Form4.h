@@ -1,18 +1,18 @@
 #pragma once
 // The About screen: who makes the program, and how to reach them.
+#include "app/AppContext.h"
+
 #include <QDialog>
 
 class QLabel;
 
 namespace kw {
 
-class Form1;
-
 class Form4 : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Form4(Form1 &main);
+    Form4(AppContext &context, QWidget *parent);
 
     static QString mailAddress();
     static QString webAddress();
@@ -24,7 +24,7 @@ protected:
 private:
     void setLinkUnderlined(QLabel *link, bool underlined);
 
-    Form1 &m_main;
+    AppContext &m_context;
     QLabel *m_mail = nullptr;
     QLabel *m_web = nullptr;
 };

@@ -58,7 +58,6 @@ void PictureButton::enterEvent(QEnterEvent *event)
 {
     QPushButton::enterEvent(event);
     showHoverFace();
-    emit hovered();
 }
 
 void PictureButton::leaveEvent(QEvent *event)

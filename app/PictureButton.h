@@ -20,9 +20,6 @@ public:
     bool showsHoverFace() const { return m_hover; }
     QString currentFacePath() const { return m_hover ? m_hoverPath : m_normalPath; }
 
-signals:
-    void hovered();
-
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;

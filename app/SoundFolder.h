@@ -10,7 +10,6 @@ bool soundsOn(const DriveMap &drive);
 struct SwitchResult {
     bool on = false;   // where the sounds are now: the check mark to show
     QString message;   // empty, or what to tell the candidate
-    bool critical = true;
 };
 
 // The Music command. The result's `on` always matches the folder that holds

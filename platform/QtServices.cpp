@@ -14,7 +14,11 @@
 
 namespace kw {
 
-QtServices::QtServices() = default;
+QtServices::QtServices()
+{
+    m_steady.start();
+}
+
 QtServices::~QtServices() = default;
 
 MessageAnswer QtServices::message(QWidget *owner, const Message &m)
@@ -119,6 +123,11 @@ void QtServices::endProgram()
 QDateTime QtServices::now() const
 {
     return QDateTime::currentDateTime();
+}
+
+qint64 QtServices::monotonicMs() const
+{
+    return m_steady.elapsed();
 }
 
 

@@ -3,6 +3,8 @@
 // associations, the desktop's event-sound library (libcanberra) and the clipboard.
 #include "platform/Services.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 namespace kw {
@@ -21,11 +23,13 @@ public:
     void emptyClipboard() override;
     void endProgram() override;
     QDateTime now() const override;
+    qint64 monotonicMs() const override;
     std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
 private:
     struct Sound;
     std::unique_ptr<Sound> m_sound;
+    QElapsedTimer m_steady;
 };
 
 } // namespace kw

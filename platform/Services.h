@@ -44,6 +44,9 @@ public:
     // Ends the program at once: no further events, nothing saved.
     virtual void endProgram() = 0;
     virtual QDateTime now() const = 0;
+    // Milliseconds of a steady clock (any origin) for measuring the test's
+    // time; unlike now() it never jumps with the system clock.
+    virtual qint64 monotonicMs() const = 0;
     // The print dialog, without a page range: the chosen printer, or none
     // when the candidate cancelled.
     virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) = 0;

@@ -1,22 +1,18 @@
 #include "results/Form2.h"
 
-#include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "platform/RichText.h"
 #include "app/TextNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "results/ResultRecord.h"
+#include "typing/TestSession.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace kw {
 
@@ -40,7 +36,8 @@ QLabel *addText(QWidget *parent, const QString &name, const QString &text, int l
 
 } // namespace
 
-Form2::Form2(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
+Form2::Form2(AppContext &context, const TestSession &session, QWidget *parent)
+    : QWidget(parent), m_context(context), m_session(session)
 {
     setObjectName(QStringLiteral("Form2"));
     setAccessibleName(QStringLiteral("Typing Test Results"));
@@ -58,9 +55,8 @@ void Form2::buildControls()
     Command1->setGeometry(twipsRect(8050, 240, 950, 350));
     Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Close"), this);
     Command2->setGeometry(twipsRect(9170, 240, 950, 350));
-    AppContext &context = m_main.context();
-    Command1->setFaces(context.picture(QStringLiteral("a.bmp")), context.picture(QStringLiteral("aa.bmp")));
-    Command2->setFaces(context.picture(QStringLiteral("b.bmp")), context.picture(QStringLiteral("bb.bmp")));
+    Command1->setFaces(m_context.picture(QStringLiteral("a.bmp")), m_context.picture(QStringLiteral("aa.bmp")));
+    Command2->setFaces(m_context.picture(QStringLiteral("b.bmp")), m_context.picture(QStringLiteral("bb.bmp")));
     connect(Command1, &QPushButton::clicked, this, &Form2::printRecord);
     connect(Command2, &QPushButton::clicked, this, &Form2::closeResultScreen);
 
@@ -128,104 +124,78 @@ void Form2::showForTest(const QDateTime &ended, bool hindi)
     QFont font(hindi ? legacyFontName : QStringLiteral("Verdana"));
     font.setPointSizeF(hindi ? 16 : 11.25);
     Label27->setFont(font);
-    Label30->setText(QLocale::c().toString(ended.date(), QStringLiteral("dd-MMM-yy")));
-    Label31->setText(timeOfDayText(ended.time()));
+    m_ended = ended;
+    Label30->setText(RecordStore::dateText(ended));
+    Label31->setText(RecordStore::timeText(ended));
     refreshResultSheet();
     show();
     raise();
     Command2->setFocus();
 }
 
+void Form2::setCandidate(const Candidate &candidate)
+{
+    m_candidate = candidate;
+    Label43->setText(m_candidate.fullName());
+}
+
 void Form2::refreshResultSheet()
 {
-    const TestRun &run = m_main.testRun();
-    m_lessonCaption = m_main.windowTitle();
+    const TestRun &run = m_session.run();
+    const QString &caption = m_session.caption();
     refreshFigures(m_sheet, run);
     Label4->setText(m_sheet.timeUsedText);
     Label8->setText(m_sheet.grossSpeedText);
     Label9->setText(m_sheet.netSpeedText);
-    const qsizetype bracket = m_lessonCaption.indexOf(u'[');
-    Label19->setText(bracket < 0 ? QString() : m_lessonCaption.mid(bracket, 150));
+    const qsizetype bracket = caption.indexOf(u'[');
+    Label19->setText(bracket < 0 ? QString() : caption.mid(bracket, 150));
     Label27->setText(run.errorLog);
     Label38->setText(m_sheet.totalErrorsText);
-    Label43->setText(m_main.candidateFirstName() + u' ' + m_main.candidateLastName());
+    Label43->setText(m_candidate.fullName());
     Label35->setText(m_sheet.accuracyText);
     Label40->setText(m_sheet.speedRemark);
 }
 
 bool Form2::saveRecord(QString *savedPath)
 {
-    AppContext &context = m_main.context();
     refreshResultSheet();
-    const TestRun &run = m_main.testRun();
-    const RecordNaming naming = nameRecord(m_lessonCaption, m_sheet.shownNetWpm, m_sheet.minutesUsed,
-                                           context.services.now());
-    RecordFields fields;
-    fields.candidateName = Label43->text();
-    fields.date = Label30->text();
-    fields.time = Label31->text();
-    fields.lessonLabel = naming.recordLessonLabel;
-    fields.timeUsed = m_sheet.timeUsedText;
-    fields.shownGrossWpm = m_sheet.shownGrossWpm;
-    fields.shownGrossKpm = m_sheet.shownGrossKpm;
-    fields.shownNetWpm = m_sheet.shownNetWpm;
-    fields.shownNetKpm = m_sheet.shownNetKpm;
-    fields.accuracy = m_sheet.accuracyText;
-    fields.remarks = m_sheet.speedRemark;
-    fields.totalErrors = m_sheet.totalErrorsText;
-    fields.transcript = run.typedTranscript;
-    const QString text = composeRecordText(fields);
-    const Language language = run.languageCode == QStringLiteral("H") ? Language::Hindi : Language::English;
-    const QByteArray bytes = rtf::write(formatRecordText(text, run.typedTranscript.size(), language));
-
-    const QString path = context.local(naming.recordFilePath);
-    const auto refuse = [&](const QString &why) {
-        context.services.inform(this, QStringLiteral("The result could not be saved as \"%1\": %2\n"
-                                                     "Nothing is lost: press Print or Close to try again.")
-                                          .arg(path, why),
-                                MessageIcon::Critical);
+    const RecordStore store(m_context.drive);
+    const Record record = RecordStore::compose(m_session, m_candidate, m_sheet, m_ended, m_context.services.now());
+    const QString path = store.localPath(record);
+    if (const QString why = store.save(record); !why.isEmpty()) {
+        m_context.services.inform(this, QStringLiteral("The result could not be saved as \"%1\": %2\n"
+                                                       "Nothing is lost: press Print or Close to try again.")
+                                            .arg(path, why),
+                                  MessageIcon::Critical);
         return false;
-    };
-    // A folder that vanished is made again; an existing record is never replaced.
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return refuse(QStringLiteral("the folder cannot be created."));
-    if (QFileInfo::exists(path))
-        return refuse(QStringLiteral("a result of that name is already saved."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return refuse(file.errorString() + u'.');
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
     if (savedPath)
         *savedPath = path;
-
-    m_main.setMainEnabled(true);
     hide();
     deleteLater();
-    m_main.showWelcomePanel(); // Enter there starts the next test
+    emit closed(); // Enter on the welcome panel starts the next test
     return true;
 }
 
 void Form2::closeResultScreen()
 {
-    m_main.context().clickSound();
+    m_context.clickSound();
     saveRecord(nullptr);
 }
 
 void Form2::printRecord()
 {
-    AppContext &context = m_main.context();
-    context.clickSound();
+    m_context.clickSound();
     QString path;
     if (!saveRecord(&path))
         return;
     // Printed as saved: read back, so paper and file cannot differ.
-    QFile saved(path);
-    if (!saved.open(QIODevice::ReadOnly))
+    const std::optional<rtf::Document> doc = RecordStore::read(path);
+    if (!doc)
         return;
-    const rtf::Document doc = rtf::read(saved.readAll());
-    if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(&m_main)) {
+    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(window())) {
         printer->setDocName(QFileInfo(path).fileName());
-        printDocument(*printer, doc);
+        printDocument(*printer, *doc);
     }
 }
 

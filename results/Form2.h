@@ -1,7 +1,11 @@
 #pragma once
 // The result screen: the figures of a finished test, and the record that its
 // Print and Close buttons save (Print also prints it).
+#include "app/AppContext.h"
+#include "results/RecordStore.h"
 #include "results/SpeedFigures.h"
+
+#include <QDateTime>
 
 #include <QWidget>
 
@@ -9,24 +13,30 @@ class QLabel;
 
 namespace kw {
 
-class Form1;
 class PictureButton;
+class TestSession;
 
 class Form2 : public QWidget
 {
     Q_OBJECT
 public:
-    Form2(Form1 &main, QWidget *parent);
+    // Reads the figures of `session`, the test it reports on.
+    Form2(AppContext &context, const TestSession &session, QWidget *parent);
 
     // Shown by the end of a test: the date and time of its end, and the
     // error list in the legacy font after a Hindi test.
     void showForTest(const QDateTime &ended, bool hindi);
+    void setCandidate(const Candidate &candidate);
     // Mirrors the test's figures; cheap, and run whenever they may change.
     void refreshResultSheet();
     const ResultSheet &sheet() const { return m_sheet; }
 
     void printRecord();
     void closeResultScreen();
+
+signals:
+    // The record is saved and the screen gone: the candidate is back at the start.
+    void closed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,9 +48,11 @@ private:
     bool saveRecord(QString *savedPath);
     void buildControls();
 
-    Form1 &m_main;
+    AppContext &m_context;
+    const TestSession &m_session;
+    Candidate m_candidate;
+    QDateTime m_ended;
     ResultSheet m_sheet;
-    QString m_lessonCaption;
 
     QLabel *Label4 = nullptr;
     QLabel *Label8 = nullptr;

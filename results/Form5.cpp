@@ -1,14 +1,12 @@
 #include "results/Form5.h"
 
-#include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
-#include "app/Rtf.h"
+#include "results/RecordStore.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QTextCursor>
@@ -16,7 +14,7 @@
 
 namespace kw {
 
-Form5::Form5(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
+Form5::Form5(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form5"));
     setAccessibleName(QStringLiteral("Typing Test Results"));
@@ -44,24 +42,20 @@ Form5::Form5(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
 
     Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Close"), this);
     Command2->setGeometry(twipsRect(9170, 240, 950, 350));
-    Command2->setFaces(main.context().picture(QStringLiteral("b.bmp")), main.context().picture(QStringLiteral("bb.bmp")));
+    Command2->setFaces(context.picture(QStringLiteral("b.bmp")), context.picture(QStringLiteral("bb.bmp")));
     connect(Command2, &QPushButton::clicked, this, &Form5::closeViewer);
 }
 
 bool Form5::showRecord(const QString &localPath)
 {
-    QFile file(localPath);
-    bool ok = false;
-    rtf::Document doc;
-    if (file.open(QIODevice::ReadOnly))
-        doc = rtf::read(file.readAll(), &ok);
-    if (!ok) {
-        m_main.context().services.inform(
+    const std::optional<rtf::Document> doc = RecordStore::read(localPath);
+    if (!doc) {
+        m_context.services.inform(
             this, QStringLiteral("\"%1\" cannot be shown: it is not a readable result.").arg(localPath),
             MessageIcon::Critical);
         return false;
     }
-    fillTextDocument(*RichTextBox1->document(), doc);
+    fillTextDocument(*RichTextBox1->document(), *doc);
     RichTextBox1->moveCursor(QTextCursor::Start); // the record is read from its top
     show();
     raise();
@@ -71,7 +65,7 @@ bool Form5::showRecord(const QString &localPath)
 
 void Form5::closeViewer()
 {
-    m_main.context().clickSound();
+    m_context.clickSound();
     hide();
     deleteLater();
 }

@@ -1,19 +1,20 @@
 #pragma once
 // The viewer of a saved result, laid over the setup screen.
+#include "app/AppContext.h"
+
 #include <QWidget>
 
 class QTextEdit;
 
 namespace kw {
 
-class Form1;
 class PictureButton;
 
 class Form5 : public QWidget
 {
     Q_OBJECT
 public:
-    Form5(Form1 &main, QWidget *parent);
+    Form5(AppContext &context, QWidget *parent);
 
     // Loads the record; false, with a message naming the file, when it is
     // not a readable rich-text document (the viewer then stays closed).
@@ -25,7 +26,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Form1 &m_main;
+    AppContext &m_context;
     QTextEdit *RichTextBox1 = nullptr;
     PictureButton *Command2 = nullptr;
 };

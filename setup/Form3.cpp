@@ -1,17 +1,15 @@
 #include "setup/Form3.h"
 
 #include "app/Cp1252.h"
-#include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "app/TextNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"
-#include "results/Form5.h"
+#include "results/RecordStore.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPrinter>
 #include <QEvent>
 #include <QFile>
@@ -32,7 +30,7 @@ const QColor optionHover(0, 0, 192);
 
 } // namespace
 
-Form3::Form3(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
+Form3::Form3(AppContext &context, QWidget *parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("Form3"));
     setAccessibleName(QStringLiteral("Typing Test"));
@@ -52,8 +50,7 @@ Form3::Form3(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
 
 void Form3::buildControls()
 {
-    AppContext &context = m_main.context();
-    const auto picture = [&](const QString &name) { return context.picture(name); };
+    const auto picture = [this](const QString &name) { return m_context.picture(name); };
 
     addCaption(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
     addCaption(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
@@ -200,12 +197,12 @@ void Form3::resolveSelection()
     const QListWidgetItem *item = List1->currentItem();
     m_setup.lessonFilePath = LessonCatalogue::resolve(language(), index, item ? item->text() : QString());
     Command6->setVisible(LessonCatalogue::isEditable(index));
-    Command7->setVisible(m_main.paperMode());
+    Command7->setVisible(m_paperMode);
 }
 
 void Form3::selectLanguage(Language language)
 {
-    m_main.context().clickSound();
+    m_context.clickSound();
     fillList(language);
     List1->setFocus();
     List1->setCurrentRow(0);
@@ -235,7 +232,7 @@ void Form3::setClockText(const QString &text)
 
 void Form3::closeCommand()
 {
-    if (confirmExit(m_main.context(), this, QStringLiteral("Sure to Exit Tavik Keywright ?")))
+    if (confirmExit(m_context, this, QStringLiteral("Sure to Exit Tavik Keywright ?")))
         return;
     Command2->showNormalFace();
     List1->setFocus();
@@ -262,10 +259,10 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
 
 void Form3::startTest()
 {
-    AppContext &context = m_main.context();
+    AppContext &context = m_context;
     Services &services = context.services;
     context.clickSound();
-    m_main.armTypingBox();
+    emit startPressed();
 
     const long long minutes = leadingNumber(Combo1->currentText());
     if (!List1->currentItem()) {
@@ -279,7 +276,7 @@ void Form3::startTest()
         Combo1->setFocus();
         return;
     }
-    m_main.resetTest(int(minutes));
+    emit resetRequested(int(minutes));
 
     const QString path = context.local(m_setup.lessonFilePath);
     const QFileInfo file(path);
@@ -321,7 +318,7 @@ void Form3::startTest()
     const QString prefix = !catalogue ? QStringLiteral("Tavik Keywright - [")
         : language() == Language::Hindi ? QStringLiteral("Tavik Keywright - [Hindi Lession - ")
                                         : QStringLiteral("Tavik Keywright - [English Lession - ");
-    m_main.beginTest(text, language(), prefix + entry + u']');
+    emit startRequested(TestStart{language(), prefix + entry + u']', text, int(minutes)});
 
     // The screen is discarded; the next showing builds it afresh.
     hide();
@@ -333,8 +330,7 @@ void Form3::refreshResultList()
 {
     // Newest first: the record a candidate looks for is the one just saved.
     m_setup.savedFolderPath = paths::savedFolder();
-    const QString folder = m_main.context().local(m_setup.savedFolderPath);
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Time);
+    const QStringList names = RecordStore(m_context.drive).names();
     const QSignalBlocker block(File1);
     File1->clear();
     File1->addItems(names);
@@ -354,7 +350,7 @@ bool Form3::requireSelectedResult(const QString &message)
 {
     if (File1->currentItem())
         return true;
-    m_main.context().services.inform(this, message);
+    m_context.services.inform(this, message);
     File1->setFocus();
     if (File1->count() > 0)
         File1->setCurrentRow(0);
@@ -363,42 +359,35 @@ bool Form3::requireSelectedResult(const QString &message)
 
 void Form3::viewSelectedResult()
 {
-    AppContext &context = m_main.context();
-    context.clickSound();
+    m_context.clickSound();
     if (!requireSelectedResult(QStringLiteral("Please select any one result from given list.")))
         return;
-    m_main.viewer()->showRecord(context.local(m_setup.selectedResultPath));
+    emit viewRequested(m_context.local(m_setup.selectedResultPath));
 }
 
 void Form3::printSelectedResult()
 {
-    AppContext &context = m_main.context();
-    context.clickSound();
+    m_context.clickSound();
     if (!requireSelectedResult(QStringLiteral("Please select any one result from given list..")))
         return;
-    QFile file(context.local(m_setup.selectedResultPath));
-    bool ok = false;
-    rtf::Document doc;
-    if (file.open(QIODevice::ReadOnly))
-        doc = rtf::read(file.readAll(), &ok);
-    if (!ok) {
-        context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: it is not a readable result.")
-                                          .arg(file.fileName()),
-                                MessageIcon::Critical);
+    const QString path = m_context.local(m_setup.selectedResultPath);
+    const std::optional<rtf::Document> doc = RecordStore::read(path);
+    if (!doc) {
+        m_context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: it is not a readable result.").arg(path),
+                                  MessageIcon::Critical);
         return;
     }
-    if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(this)) {
+    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(this)) {
         printer->setDocName(m_setup.selectedResultName);
-        printDocument(*printer, doc);
+        printDocument(*printer, *doc);
     }
 }
 
 
 void Form3::chooseOtherText()
 {
-    AppContext &context = m_main.context();
-    Services &services = context.services;
-    context.clickSound();
+    Services &services = m_context.services;
+    m_context.clickSound();
     if (language() == Language::Hindi)
         services.inform(this, QStringLiteral("Text file must be typed using 'Devlys' or 'Krutidev' font."));
     const QString path = services.chooseOpenFile(this, QStringLiteral("Choose Other Text..."),
@@ -428,10 +417,10 @@ void Form3::chooseOtherText()
 
 void Form3::openWithReminder(const QString &action)
 {
-    Services &services = m_main.context().services;
+    Services &services = m_context.services;
     const QString font = language() == Language::English ? QStringLiteral("Verdana") : legacyFontName;
     services.inform(this, QStringLiteral("Please select '%1' font in Text-Editor before %2 Test-Text.").arg(font, action));
-    services.shellOpen(this, m_main.context().local(m_setup.lessonFilePath));
+    services.shellOpen(this, m_context.local(m_setup.lessonFilePath));
 }
 
 void Form3::editTestText()

@@ -2,7 +2,9 @@
 // The test-setup screen: language, lesson and duration of the next test.
 // It lies over the main window's welcome panel and is discarded at every
 // test start, so each showing after a test begins afresh.
+#include "app/AppContext.h"
 #include "setup/LessonCatalogue.h"
+#include "typing/TestSession.h"
 
 #include <QWidget>
 
@@ -13,7 +15,6 @@ class QRadioButton;
 
 namespace kw {
 
-class Form1;
 class PictureButton;
 
 // The screen's own state; every field is text, as the screen keeps it.
@@ -32,12 +33,14 @@ class Form3 : public QWidget
 {
     Q_OBJECT
 public:
-    Form3(Form1 &main, QWidget *parent);
+    Form3(AppContext &context, QWidget *parent);
 
     // The Show protocol: the caller's language ("H" for Hindi), focus to the
     // lesson list, entry 0 selected.
     void showFor(const QString &languageCode);
     void setClockText(const QString &text);
+    // Print Lession is offered in paper mode only.
+    void setPaperMode(bool on) { m_paperMode = on; }
 
     const TestSetup &setup() const { return m_setup; }
     Language language() const;
@@ -53,6 +56,16 @@ public:
     void viewSelectedResult();
     void printSelectedResult();
 
+signals:
+    // Start, in its three steps: pressed (the typing box is made ready before
+    // any check), the duration accepted (the last test is reset), and the
+    // lesson read (the test begins; the screen then goes).
+    void startPressed();
+    void resetRequested(int minutes);
+    void startRequested(const kw::TestStart &start);
+    // A saved result to be shown in the viewer.
+    void viewRequested(const QString &localPath);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -67,7 +80,8 @@ private:
 
     void openWithReminder(const QString &action);
 
-    Form1 &m_main;
+    AppContext &m_context;
+    bool m_paperMode = false;
     TestSetup m_setup;
     QString m_dialogPreset; // a refused file is offered again by the next dialog
 

@@ -71,7 +71,7 @@ int main(int argc, char **argv)
             f.type(words.mid(0, 3).join(u' ') + QStringLiteral(" dey ") + words.value(4) + u' ');
             save(form1, folder, QStringLiteral("typing-hindi"));
             for (int tick = 0; tick < 60; ++tick)
-                form1.countdownTick();
+                f.secondPasses();
             form1.housekeepingTick();
             save(form1, folder, QStringLiteral("result-hindi"));
             form1.resultScreen()->closeResultScreen();
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         f.type(QStringLiteral("Abraham Lincon was born on "));
         save(form1, folder, QStringLiteral("typing") + suffix);
         for (int tick = 0; tick < 60; ++tick)
-            form1.countdownTick();
+            f.secondPasses();
         form1.housekeepingTick();
         save(form1, folder, QStringLiteral("result") + suffix);
         form1.resultScreen()->closeResultScreen();

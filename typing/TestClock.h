@@ -1,10 +1,10 @@
 #pragma once
-// The test clock: one countdown tick is one second of test time.
+// The test clock: one tick is one second of test time. The session ticks
+// once for every whole second its steady clock has counted.
 #include "typing/TestRun.h"
 
 namespace kw::TestClock {
 
-constexpr int countdownIntervalMs = 986;
 constexpr int housekeepingIntervalMs = 1000;
 
 // One tick: the shown seconds roll over from 00 to 59 with the minute.

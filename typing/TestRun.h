@@ -1,7 +1,7 @@
 #pragma once
-// The state of the current or last typing test. The main window owns one for
+// The state of the current or last typing test. The test session owns one for
 // the whole run; a test start resets it, the word checker and the clock keep
-// it, and the result screen reads it.
+// it, and the result screen and the record read it.
 #include <QString>
 
 namespace kw {
@@ -12,7 +12,7 @@ struct TestRun {
     QString languageCode; // "E" or "H"
 
     int remainingSeconds = 0;
-    int elapsedSeconds = 0; // countdown ticks since the test began
+    int elapsedSeconds = 0; // whole seconds the countdown has counted since the test began
     int clockMinutes = 0;   // shown in two digits in the clock boxes
     int clockSeconds = 0;
 

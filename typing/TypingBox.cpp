@@ -1,6 +1,7 @@
 #include "typing/TypingBox.h"
 
 #include "app/Cp1252.h"
+#include "typing/WordChecker.h"
 
 #include <QHash>
 #include <QInputMethodEvent>
@@ -100,11 +101,11 @@ void TypingBox::keyPressEvent(QKeyEvent *event)
     if (refused)
         return;
     if (event->key() == Qt::Key_Backspace) {
-        emit keyPressed(8);
+        emit keyPressed(WordChecker::backspace);
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit keyPressed(13);
+        emit keyPressed(WordChecker::enter);
         return;
     }
     QString text = event->text();

@@ -21,7 +21,7 @@ public:
 signals:
     // Before the box acts on a key: `refused` set by a receiver cancels it.
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
-    // The character of a key (8 Backspace, 13 Enter), for the checker.
+    // The character of a key (WordChecker::backspace, WordChecker::enter), for the checker.
     void keyPressed(char16_t key);
     void clicked();
 

@@ -141,7 +141,7 @@ void TestDriveMap::fixedPaths()
     QCOMPARE(paths::savedFolder(), QStringLiteral("C:\\Tavik\\Saved\\"));
     QCOMPARE(drive.toLocal(paths::picture(QStringLiteral("8.bmp"))),
              root + QStringLiteral("/Program Files/Tavik Keywright/pic/8.bmp"));
-    QCOMPARE(drive.toLocal(paths::workingFolder), root + QStringLiteral("/"));
+    QCOMPARE(drive.toLocal(QStringLiteral("c:\\")), root + QStringLiteral("/"));
 }
 
 QTEST_GUILESS_MAIN(TestDriveMap)

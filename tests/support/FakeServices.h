@@ -21,6 +21,7 @@ public:
     void emptyClipboard() override;
     void endProgram() override;
     QDateTime now() const override;
+    qint64 monotonicMs() const override { return steadyMs; }
     // Prints to `pdfOutput` unless the test says the dialog was cancelled.
     std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
 
@@ -40,6 +41,7 @@ public:
     bool cancelPrint = false;
     int printDialogs = 0;
     QDateTime clock = QDateTime(QDate(2016, 12, 10), QTime(14, 5, 33));
+    qint64 steadyMs = 0; // the steady clock; a test moves it on
 
     QStringList messageTexts() const;
     void clear();

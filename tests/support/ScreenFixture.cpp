@@ -73,4 +73,10 @@ void ScreenFixture::press(int qtKey, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(find<TypingBox>(QStringLiteral("rt2")), Qt::Key(qtKey), modifiers);
 }
 
+void ScreenFixture::secondPasses()
+{
+    services.steadyMs += 1000;
+    m_form1->countdownTick();
+}
+
 } // namespace kw::test

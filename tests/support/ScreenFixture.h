@@ -42,6 +42,8 @@ public:
     // go as key events with their text.
     void type(const QString &text);
     void press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // One second of test time: the steady clock moves on and the countdown's tick comes.
+    void secondPasses();
 
 private:
     QTemporaryDir m_dir;

@@ -464,7 +464,7 @@ void TestCandidate::theNameStaysForTheNextTestAndRun()
     f.startLesson(u"E"_s, 35, 1);
     f.type(u"The cat sat "_s);
     for (int tick = 0; tick < 60; ++tick)
-        form1.countdownTick();
+        f.secondPasses();
     Form2 *form2 = form1.resultScreen();
     QVERIFY(form2->isVisible());
     QCOMPARE(f.find<QLabel>(form2, u"Label43"_s)->text(), u"Asha vERMA"_s);

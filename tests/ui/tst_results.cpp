@@ -76,7 +76,7 @@ std::unique_ptr<ScreenFixture> TestResults::finishTest(const QByteArray &lesson,
     f->type(keys);
     f->services.clear();
     for (int tick = 0; tick < 60; ++tick)
-        f->form1().countdownTick();
+        f->secondPasses();
     return f;
 }
 
@@ -167,13 +167,13 @@ void TestResults::oneTestEndsOnce()
     int reentered = 0;
     f->services.whileMessageIsOpen = [&] {
         if (reentered++ < 3) {
-            form1.countdownTick();
+            f->secondPasses();
             form1.housekeepingTick();
         }
     };
     f->services.messages.clear();
     for (int tick = 0; tick < 60; ++tick)
-        form1.countdownTick();
+        f->secondPasses();
     QCOMPARE(f->services.messageTexts(), QStringList{timeOver});
     QCOMPARE(form1.testRun().elapsedSeconds, 60);
     QCOMPARE(form1.testRun().remainingSeconds, 0);

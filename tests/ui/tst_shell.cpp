@@ -395,7 +395,7 @@ void TestShell::aCandidatesJourney()
     f.type(u"Every candidate tpyes the wrods of this lesson with care and goes "_s);
     QVERIFY(form1.countdownActive());
     for (int tick = 0; tick < 60; ++tick)
-        form1.countdownTick();
+        f.secondPasses();
     f.services.clock = f.services.clock.addSecs(3);
     form1.housekeepingTick();
 

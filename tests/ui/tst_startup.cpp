@@ -68,7 +68,7 @@ void TestStartup::firstStartWritesTheSystemFile()
     QCOMPARE(text, systemfile::text());
     QVERIFY(text.startsWith(QString(30, u' ') + u"Welcome to Tavik Keywright\r\n"_s));
     // Hidden the way file managers here hide things.
-    QFile hiddenList(f.local(paths::dataRoot) + u"/.hidden"_s);
+    QFile hiddenList(f.local(u"C:\\Tavik"_s) + u"/.hidden"_s);
     QVERIFY(hiddenList.open(QIODevice::ReadOnly));
     QVERIFY(hiddenList.readAll().split('\n').contains("Saved"));
 }

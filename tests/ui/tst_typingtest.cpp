@@ -43,6 +43,7 @@ private slots:
     void altCodesTypeTheirByte();
     void clockStartsWithTheFirstCharacter();
     void countdownRunsToTheEnd();
+    void lateTicksLoseNoTime();
     void pauseAndResume();
     void refusedKeys_data();
     void refusedKeys();
@@ -170,7 +171,7 @@ void TestTypingTest::clockStartsWithTheFirstCharacter()
 
     f->type(u"Th"_s);
     QVERIFY(form1.countdownActive());
-    form1.countdownTick();
+    f->secondPasses();
     QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"04"_s);
     QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"59"_s);
 
@@ -188,9 +189,9 @@ void TestTypingTest::countdownRunsToTheEnd()
     QCOMPARE(form1.testRun().remainingSeconds, 60);
     f->type(u"The ca"_s);
     for (int tick = 0; tick < 59; ++tick)
-        form1.countdownTick();
+        f->secondPasses();
     QVERIFY(f->find<TypingBox>(u"rt2"_s)->isEnabled());
-    form1.countdownTick();
+    f->secondPasses();
     QCOMPARE(form1.testRun().elapsedSeconds, 60);
     QCOMPARE(f->find<QLabel>(u"rtt1"_s)->text(), u"00"_s);
     QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"00"_s);
@@ -326,13 +327,39 @@ void TestTypingTest::newButtonGoesBackToSetup()
     QCOMPARE(form1.setupScreen()->setup().lessonFilePath, u"C:\\Windows\\Tavik Keywright\\Texts\\ENG (01).txt"_s);
 }
 
+void TestTypingTest::lateTicksLoseNoTime()
+{
+    auto f = startWith("The cat sat on", 1);
+    Form1 &form1 = f->form1();
+    f->type(u"The cat "_s);
+    // A tick 5 s late shows the real time left.
+    f->services.steadyMs += 5000;
+    form1.countdownTick();
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"55"_s);
+    // Paused across a late tick: the pause does not count.
+    QTest::keyClick(&form1, Qt::Key_F5);
+    f->services.steadyMs += 30000;
+    form1.countdownTick();
+    QCOMPARE(f->find<QLabel>(u"rtt2"_s)->text(), u"55"_s);
+    QTest::keyClick(&form1, Qt::Key_F6);
+    // Ticks stop for longer than the rest of the test: the next one ends it,
+    // and the figures count the test's 60 seconds.
+    f->services.messages.clear();
+    f->services.steadyMs += 600000;
+    form1.countdownTick();
+    QCOMPARE(f->services.messageTexts().value(0), u"Your time is over... Press enter-key to know your speed."_s);
+    QCOMPARE(form1.testRun().elapsedSeconds, 60);
+    QCOMPARE(form1.testRun().remainingSeconds, 0);
+    QVERIFY(!form1.countdownActive());
+}
+
 void TestTypingTest::startAfterATestResetsEverything()
 {
     auto f = startWith("The cat sat on", 1);
     Form1 &form1 = f->form1();
     f->type(u"The cta st "_s);
     for (int tick = 0; tick < 60; ++tick)
-        form1.countdownTick();
+        f->secondPasses();
     f->startLesson(u"E"_s, 35, 2);
     const TestRun &run = form1.testRun();
     QCOMPARE(run.wrongWordCount, 0);
