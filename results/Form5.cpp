@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -26,6 +27,7 @@ Form5::Form5(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
 
     auto *heading = new QLabel(QStringLiteral("Typing Test Results"), this);
     heading->setObjectName(QStringLiteral("Label1"));
+    heading->setTextFormat(Qt::PlainText);
     heading->setAccessibleName(heading->text());
     QFont headingFont(QStringLiteral("Verdana"));
     headingFont.setPointSizeF(18);
@@ -46,6 +48,11 @@ Form5::Form5(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
     Command2->setGeometry(twipsRect(9170, 240, 950, 350));
     Command2->setFaces(main.context().picture(QStringLiteral("b.bmp")), main.context().picture(QStringLiteral("bb.bmp")));
     connect(Command2, &QPushButton::clicked, this, &Form5::closeViewer);
+    // Enter presses the focused button; Esc closes, as its one button does.
+    installEnterKey(this, [] {});
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, Command2, &QPushButton::click);
 }
 
 bool Form5::showRecord(const QString &localPath)

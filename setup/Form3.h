@@ -70,6 +70,7 @@ private:
     Form1 &m_main;
     TestSetup m_setup;
     QString m_dialogPreset; // a refused file is offered again by the next dialog
+    bool m_viewIsDefault = false; // View Results, not Start, is the default button
 
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;
