@@ -498,10 +498,13 @@ void TestShell::allFilesShowsEveryFile()
     QtServices services;
     QStringList textFiles, allFiles;
     // Whatever the checks find, the dialog goes, so the test never hangs.
-    QTimer::singleShot(30000, [] {
+    QTimer watchdog; // gone with the test, so it never reaches a later one
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });
+    watchdog.start(30000);
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
