@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
 
 namespace kw {
 
@@ -79,6 +80,10 @@ Form6::Form6(AppContext &context, QWidget *parent) : QWidget(parent), m_context(
     connect(Command3, &QPushButton::clicked, this, &Form6::closeCommand);
     // Login is the default button: Enter confirms without leaving the field.
     installEnterKey(this, [this] { Command1->click(); });
+    // Esc is Cancel.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, Command2, &QPushButton::click);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command1);
     setTabOrder(Command1, Command2);
@@ -142,6 +147,17 @@ void Form6::confirm()
     if (Text2->text().isEmpty()) {
         Text2->setFocus();
         return;
+    }
+    // A line break would split the record's name line, and the name files
+    // would give back another name.
+    for (QLineEdit *field : {Text1, Text2}) {
+        if (!firstControlCharacter(field->text()).isNull()) {
+            context.services.inform(this, QStringLiteral("A name cannot hold a line break, a tab or another control "
+                                                         "character. Please type it again."),
+                                    MessageIcon::Exclamation);
+            field->setFocus();
+            return;
+        }
     }
     // The name still serves this run when its files cannot be written.
     if (const QString error = SettingsStore(context.drive).writeCandidateName({Text1->text(), Text2->text()});

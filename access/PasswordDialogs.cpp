@@ -20,6 +20,7 @@ QLineEdit *passwordField(const QString &name, const QString &accessibleName, QWi
     field->setObjectName(name);
     field->setAccessibleName(accessibleName);
     field->setEchoMode(QLineEdit::Password);
+    field->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }")); // '*' for each letter
     field->setMaxLength(passwordLength);
     return field;
 }
@@ -51,6 +52,27 @@ void fixDialog(QDialog *dialog, const QString &caption)
     dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+// Why a new password cannot be stored, or empty when it can: "pp" must give
+// back exactly what was typed, or the password is refused for ever after.
+QString unstorablePassword(const QString &password)
+{
+    if (!firstControlCharacter(password).isNull())
+        return QStringLiteral("A password cannot hold a line break, a tab or another control character. "
+                              "Please choose another password.");
+    if (valueRoundTrips(password))
+        return {};
+    for (qsizetype i = 0; i < password.size(); ++i) {
+        const qsizetype length = password.at(i).isHighSurrogate() && i + 1 < password.size() ? 2 : 1;
+        const QString letter = password.mid(i, length);
+        if (!valueRoundTrips(letter))
+            return QStringLiteral("The letter \"%1\" cannot be stored in the password file. "
+                                  "Please choose another password.")
+                .arg(letter);
+        i += length - 1;
+    }
+    return QStringLiteral("This password cannot be stored in the password file. Please choose another password.");
+}
+
 } // namespace
 
 Form7::Form7(AppContext &context, std::function<bool()> paperMode, const QString &password, QWidget *parent)
@@ -59,6 +81,7 @@ Form7::Form7(AppContext &context, std::function<bool()> paperMode, const QString
     setObjectName(QStringLiteral("Form7"));
     auto *grid = new QGridLayout(this);
     auto *label = new QLabel(QStringLiteral("Password :"), this);
+    label->setTextFormat(Qt::PlainText);
     txtpassword = passwordField(QStringLiteral("txtpassword"), QStringLiteral("Password"), this);
     label->setBuddy(txtpassword);
     grid->addWidget(label, 0, 0);
@@ -99,6 +122,7 @@ Form8::Form8(AppContext &context, const QString &password, QWidget *parent)
     auto *grid = new QGridLayout(this);
     const auto row = [&](int r, const QString &name, const QString &caption) {
         auto *label = new QLabel(caption, this);
+        label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QLineEdit *field = passwordField(name, QString(caption).remove(QStringLiteral(" :")), this);
         label->setBuddy(field);
@@ -122,6 +146,13 @@ void Form8::ok()
             services.inform(this, QStringLiteral("Incorrect Current password. Try again !"), MessageIcon::Exclamation);
         else
             services.inform(this, QStringLiteral("Confirmation error. Try again !"), MessageIcon::Critical);
+        for (QLineEdit *field : {pw1, pw2, pw3})
+            field->clear();
+        pw1->setFocus();
+        return;
+    }
+    if (const QString why = unstorablePassword(pw3->text()); !why.isEmpty()) {
+        services.inform(this, why, MessageIcon::Exclamation);
         for (QLineEdit *field : {pw1, pw2, pw3})
             field->clear();
         pw1->setFocus();

@@ -20,6 +20,24 @@ std::optional<QString> readValueFile(const QString &localPath)
     return value;
 }
 
+bool valueRoundTrips(const QString &value)
+{
+    bool ok = false;
+    const QString back = rtf::plainText(rtf::write(rtf::Document::fromPlainText(value)), &ok);
+    return ok && back == value;
+}
+
+QChar firstControlCharacter(const QString &value)
+{
+    for (const QChar ch : value) {
+        const QChar::Category category = ch.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return ch;
+    }
+    return {};
+}
+
 QString writeValueFile(const QString &localPath, const QString &value)
 {
     return saveFileChecked(localPath, rtf::write(rtf::Document::fromPlainText(value)));

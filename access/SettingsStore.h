@@ -45,6 +45,12 @@ private:
 // The value of a settings document, or nothing when the file cannot be read
 // or is not an RTF document.
 std::optional<QString> readValueFile(const QString &localPath);
+// Whether `value` comes back letter for letter from its settings document.
+bool valueRoundTrips(const QString &value);
+// The first control character (a line break, a tab...) of a name or a
+// password, or a null character when there is none.
+QChar firstControlCharacter(const QString &value);
+
 // Replaces the file with a document holding exactly `value`; empty on success.
 QString writeValueFile(const QString &localPath, const QString &value);
 

@@ -23,6 +23,10 @@ DriveMap::DriveMap(QString rootFolder)
 
 QString DriveMap::toLocal(const QString &windowsPath) const
 {
+    // A local path (a text of the candidate's own, anywhere) is used under
+    // its own name: a backslash in it is a letter of the name.
+    if (windowsPath.startsWith(u'/'))
+        return windowsPath;
     QString rest = windowsPath;
     rest.replace(u'\\', u'/');
     if (rest.size() >= 2 && (rest[0] == u'C' || rest[0] == u'c') && rest[1] == u':') {

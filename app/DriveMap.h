@@ -32,7 +32,8 @@ public:
     const QString &root() const { return m_root; }
     // The local path of a Windows path on drive C: (either case). A trailing
     // backslash gives a trailing '/'. Paths on another drive or relative paths
-    // are returned with their backslashes turned, unmapped.
+    // are returned with their backslashes turned, unmapped; a local path
+    // (starting with '/') is returned as it is.
     QString toLocal(const QString &windowsPath) const;
     // The Windows path of a local path below the root; other paths as they are.
     QString toWindows(const QString &localPath) const;

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -106,7 +107,9 @@ private:
 
 QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(name);
     label->setAccessibleName(text);
     return label;
@@ -271,6 +274,9 @@ void Form1::buildWelcomePanel()
         label->setGeometry(geometry);
         label->setCursor(Qt::PointingHandCursor);
         label->setMouseTracking(true);
+        // Its pointer moves stay its own: the panel's handler would put the
+        // grey back at once.
+        label->setAttribute(Qt::WA_NoMousePropagation);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(languageGrey.name()));
         label->installEventFilter(this);
         label->setProperty("languageCode", code);
@@ -315,6 +321,7 @@ void Form1::buildWelcomePanel()
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAccessibleName(QStringLiteral("Next"));
     Command4->setGeometry(0, Picture1->height() + 10, 10, 10);
+    Command4->setFocusPolicy(Qt::NoFocus); // the panel keeps the focus, so Enter always goes next
     connect(Command4, &QPushButton::clicked, this, &Form1::enterOnWelcome);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *enter = new QShortcut(QKeySequence(key), Picture1);
@@ -403,6 +410,8 @@ void Form1::buildSidePanel()
     connect(Command5, &QPushButton::clicked, this, &Form1::newButton);
     Command1->hide();
     Picture2->hide();
+    // Enter presses the focused button of the side panel (Resume after a pause).
+    installEnterKey(Picture2, [] {});
 }
 
 void Form1::buildTypingArea()
@@ -657,12 +666,26 @@ std::optional<QString> Form1::passwordForDialog()
     return password;
 }
 
+// One dialog of each kind: a second command brings the open one to the front.
+static bool bringToFront(QWidget *dialog)
+{
+    // A closed one is on its way out: a fresh dialog reads the password again.
+    if (!dialog || !dialog->isVisible())
+        return false;
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return true;
+}
+
 void Form1::paperModeCommand()
 {
+    if (bringToFront(m_form7))
+        return;
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form7(m_context, [this] { return m_paperMode; }, *password, this);
-        connect(dialog, &Form7::paperModeSwitched, this, &Form1::setPaperMode);
-        dialog->show();
+        m_form7 = new Form7(m_context, [this] { return m_paperMode; }, *password, this);
+        connect(m_form7, &Form7::paperModeSwitched, this, &Form1::setPaperMode);
+        m_form7->show();
     }
 }
 
@@ -713,9 +736,11 @@ void Form1::printTestDocumentCommand()
 
 void Form1::changePasswordCommand()
 {
+    if (bringToFront(m_form8))
+        return;
     if (const std::optional<QString> password = passwordForDialog()) {
-        auto *dialog = new Form8(m_context, *password, this);
-        dialog->show();
+        m_form8 = new Form8(m_context, *password, this);
+        m_form8->show();
     }
 }
 
@@ -755,6 +780,12 @@ void Form1::setMainEnabled(bool enabled)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Tab never leaves the welcome panel for the typing boxes it covers.
+    if (watched == Picture1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            return true;
+    }
     const bool isChoice = watched == Label11 || watched == Label12;
     if (isChoice && event->type() == QEvent::MouseButtonRelease) {
         welcomeChoice(watched->property("languageCode").toString());

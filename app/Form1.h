@@ -26,6 +26,8 @@ class Form4;
 class Form3;
 class Form5;
 class Form6;
+class Form7;
+class Form8;
 class PictureButton;
 class SourceBox;
 class TypingBox;
@@ -186,6 +188,8 @@ private:
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
     QPointer<Form4> m_form4;
+    QPointer<Form7> m_form7;
+    QPointer<Form8> m_form8;
 };
 
 } // namespace kw

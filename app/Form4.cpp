@@ -16,7 +16,9 @@ const QString site = QStringLiteral("https://tavik-keywright.org");
 QLabel *line(QWidget *parent, const QString &text, const QString &style, const QString &family, double points,
              bool bold, Qt::Alignment align = Qt::AlignLeft)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setAccessibleName(text);
     QFont font(family);
     font.setPointSizeF(points);
@@ -91,6 +93,9 @@ Form4::Form4(AppContext &context, QWidget *parent) : QDialog(parent), m_context(
     for (QLabel *link : {m_mail, m_web}) {
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
+        // Its pointer moves stay its own: the screen's handler would take
+        // the underline away at once.
+        link->setAttribute(Qt::WA_NoMousePropagation);
         link->installEventFilter(this);
     }
     layout->addStretch();
@@ -119,6 +124,8 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_mail || watched == m_web) {
         if (event->type() == QEvent::Enter)
             setLinkUnderlined(static_cast<QLabel *>(watched), true);
+        else if (event->type() == QEvent::Leave)
+            setLinkUnderlined(static_cast<QLabel *>(watched), false);
         else if (event->type() == QEvent::MouseButtonRelease) {
             m_context.clickSound();
             m_context.services.shellOpen(this, watched == m_mail ? QStringLiteral("mailto:") + mailAddress()

@@ -13,7 +13,9 @@ namespace kw {
 QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, const QRect &geometry, double points,
                    bool bold)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // what a caption shows is never markup
+    label->setText(text);
     label->setObjectName(name);
     QString plain = text;
     label->setAccessibleName(plain.remove(u'&'));

@@ -16,20 +16,53 @@ QString folder(const DriveMap &drive, const QString &windowsPath)
     return local;
 }
 
-// An empty folder of the target's name would block the rename; one with
-// files in it is left alone.
-bool renameFolder(const QString &from, const QString &to)
+constexpr QDir::Filters anyEntry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+
+QStringList soundFiles(const QString &path)
 {
-    QDir target(to);
-    if (target.exists() && target.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
-        QDir().rmdir(to);
-    return QDir().rename(from, to);
+    return QDir(path).entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden);
 }
 
-// Whether the sound paths lead to files: what the check mark must say.
-bool soundsInPlace(const QString &onFolder)
+// The first entry that keeps a folder from being removed, or empty.
+QString blockingEntry(const QString &path)
 {
-    return !QDir(onFolder).entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty();
+    const QStringList left = QDir(path).entryList(anyEntry);
+    return left.isEmpty() ? QString() : QDir(path).filePath(left.first());
+}
+
+// Gives the folder `from` the name `to`. A target that exists without sound
+// files (an empty leftover, or one holding a stray file) takes the files over
+// one by one, so a stray file never blocks the switch for good. Returns
+// empty on success, else what blocked it.
+QString renameFolder(const QString &from, const QString &to)
+{
+    QDir target(to);
+    if (target.exists() && target.isEmpty(anyEntry))
+        QDir().rmdir(to);
+    if (!target.exists())
+        return QDir().rename(from, to) ? QString() : QStringLiteral("\"%1\" could not be renamed to \"%2\".").arg(from, to);
+    QDir source(from);
+    for (const QString &name : source.entryList(anyEntry)) {
+        if (!QDir().rename(source.filePath(name), target.filePath(name)))
+            return QStringLiteral("\"%1\" could not be moved into \"%2\".").arg(source.filePath(name), to);
+    }
+    if (!QDir().rmdir(from))
+        return QStringLiteral("\"%1\" could not be removed.").arg(from);
+    return {};
+}
+
+// Whether the first folder holds every sound the second one holds: only then
+// is the second a spare copy that may be cleared away.
+bool holdsEverySound(const QString &first, const QString &second)
+{
+    const QStringList have = soundFiles(first);
+    if (have.isEmpty())
+        return false;
+    for (const QString &name : soundFiles(second)) {
+        if (!have.contains(name))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -48,23 +81,35 @@ SwitchResult switchMusic(const DriveMap &drive, bool currentlyOn)
     if (!onHasFiles && !offHasFiles)
         return {currentlyOn, QStringLiteral("Please Run as Administrator/Re-install Tavik Keywright.")};
 
-    if (currentlyOn) {
-        if (offHasFiles) {
-            // A second copy under the other name: cleared away, and tried again.
-            QDir second(off);
-            for (const QString &name : second.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden))
-                second.remove(name);
-            QDir().rmdir(off);
-            return {soundsInPlace(on), QStringLiteral("Error occurred. Please try again !")};
+    const bool onHasSounds = !soundFiles(on).isEmpty();
+    const bool offHasSounds = !soundFiles(off).isEmpty();
+    if (onHasSounds && offHasSounds && holdsEverySound(on, off)) {
+        // A spare copy under the second name: cleared away, and tried again.
+        QDir second(off);
+        for (const QString &name : soundFiles(off))
+            second.remove(name);
+        if (!QDir().rmdir(off)) {
+            if (const QString blocker = blockingEntry(off); !blocker.isEmpty())
+                return {true, QStringLiteral("The folder \"%1\" could not be removed: it holds \"%2\".").arg(off, blocker)};
         }
-        if (!renameFolder(on, off))
-            return {soundsInPlace(on),
-                    QStringLiteral("The sounds could not be switched off: \"%1\" could not be renamed to \"%2\".").arg(on, off)};
+        if (!currentlyOn)
+            return {true, {}}; // switching on: the sounds are where they belong
+        return {true, QStringLiteral("Error occurred. Please try again !")};
+    }
+    // The mark may be out of date (another copy of the program switched the
+    // sounds): what the candidate asked for is already so.
+    if (currentlyOn && !onHasSounds && offHasSounds)
+        return {false, {}};
+    if (!currentlyOn && onHasSounds && !offHasSounds)
+        return {true, {}};
+
+    if (currentlyOn) {
+        if (const QString why = renameFolder(on, off); !why.isEmpty())
+            return {!soundFiles(on).isEmpty(), QStringLiteral("The sounds could not be switched off: ") + why};
         return {false, {}};
     }
-    if (!renameFolder(off, on))
-        return {soundsInPlace(on),
-                QStringLiteral("The sounds could not be switched on: \"%1\" could not be renamed to \"%2\".").arg(off, on)};
+    if (const QString why = renameFolder(off, on); !why.isEmpty())
+        return {!soundFiles(on).isEmpty(), QStringLiteral("The sounds could not be switched on: ") + why};
     return {true, {}};
 }
 

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -25,6 +27,7 @@ MessageAnswer QtServices::message(QWidget *owner, const Message &m)
 {
     QMessageBox box(owner);
     box.setWindowTitle(m.caption);
+    box.setTextFormat(Qt::PlainText); // messages quote names and file names
     box.setText(m.text);
     switch (m.icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -54,14 +57,30 @@ QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const Q
                                    const QString &defaultSuffix, const QString &preset)
 {
     QFileDialog dialog(owner, title, QString(), filters);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Qt's own dialog, whose file list the "*.*" rule below can reach.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Any name is taken, so that one typed without an extension is looked up
+    // as typed before the default suffix is tried (below).
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setDefaultSuffix(defaultSuffix);
+    // "*.*" means every file, as where the filter comes from; Qt's pattern
+    // would leave out the names without a dot. Queued: the dialog applies
+    // the chosen filter's own patterns first.
+    if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"))) {
+        QObject::connect(
+            types, &QComboBox::currentTextChanged, &dialog,
+            [&dialog](const QString &filter) {
+                auto *model = dialog.findChild<QFileSystemModel *>();
+                if (model && filter.contains(QStringLiteral("(*.*)")))
+                    model->setNameFilters({QStringLiteral("*")});
+            },
+            Qt::QueuedConnection);
+    }
     if (!preset.isEmpty())
         dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return withDefaultSuffix(dialog.selectedFiles().constFirst(), defaultSuffix);
 }
 
 // The desktop's event-sound library plays a file by name, asynchronously,

@@ -1,6 +1,16 @@
 #include "platform/Services.h"
 
+#include <QFileInfo>
+
 namespace kw {
+
+QString withDefaultSuffix(const QString &path, const QString &defaultSuffix)
+{
+    if (path.isEmpty() || defaultSuffix.isEmpty() || QFileInfo::exists(path) || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    const QString suffixed = path + u'.' + defaultSuffix;
+    return QFileInfo::exists(suffixed) ? suffixed : path;
+}
 
 Services::~Services() = default;
 

@@ -23,6 +23,11 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
 };
 
+// The file an open dialog's answer means: the name as typed when it exists,
+// else, for a name without an extension, the name with `defaultSuffix`
+// (without its dot) when that exists; otherwise the name as typed.
+QString withDefaultSuffix(const QString &path, const QString &defaultSuffix);
+
 class Services
 {
 public:

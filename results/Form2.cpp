@@ -23,7 +23,9 @@ const QColor sheetColour(236, 255, 217);
 QLabel *addText(QWidget *parent, const QString &name, const QString &text, int left, int top, int width,
                 double points = 9, bool bold = true)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // names, lessons and typed words are never markup
+    label->setText(text);
     label->setObjectName(name);
     label->setAccessibleName(text.isEmpty() ? name : text);
     QFont font(QStringLiteral("Verdana"));
@@ -59,6 +61,8 @@ void Form2::buildControls()
     Command2->setFaces(m_context.picture(QStringLiteral("b.bmp")), m_context.picture(QStringLiteral("bb.bmp")));
     connect(Command1, &QPushButton::clicked, this, &Form2::printRecord);
     connect(Command2, &QPushButton::clicked, this, &Form2::closeResultScreen);
+    // Enter presses the focused button; there is no default one.
+    installEnterKey(this, [] {});
 
     addText(this, QStringLiteral("Label2"), QStringLiteral("Dear Candidate, Your Typing Speed is Calculated as Given Below :"),
             1080, 840, 8800, 11.25);

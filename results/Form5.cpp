@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -24,6 +25,7 @@ Form5::Form5(AppContext &context, QWidget *parent) : QWidget(parent), m_context(
 
     auto *heading = new QLabel(QStringLiteral("Typing Test Results"), this);
     heading->setObjectName(QStringLiteral("Label1"));
+    heading->setTextFormat(Qt::PlainText);
     heading->setAccessibleName(heading->text());
     QFont headingFont(QStringLiteral("Verdana"));
     headingFont.setPointSizeF(18);
@@ -44,6 +46,11 @@ Form5::Form5(AppContext &context, QWidget *parent) : QWidget(parent), m_context(
     Command2->setGeometry(twipsRect(9170, 240, 950, 350));
     Command2->setFaces(context.picture(QStringLiteral("b.bmp")), context.picture(QStringLiteral("bb.bmp")));
     connect(Command2, &QPushButton::clicked, this, &Form5::closeViewer);
+    // Enter presses the focused button; Esc closes, as its one button does.
+    installEnterKey(this, [] {});
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, Command2, &QPushButton::click);
 }
 
 bool Form5::showRecord(const QString &localPath)

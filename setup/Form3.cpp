@@ -27,6 +27,13 @@ constexpr qint64 minimumLessonSize = 7168; // 7 KB
 const QColor optionColour(0, 0, 64);
 const QColor optionHover(0, 0, 192);
 
+// The selected entry, which is not always the current one: Ctrl+click takes
+// the selection away and leaves the entry current. -1 for none.
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->row(selected.first());
+}
 
 } // namespace
 
@@ -87,6 +94,9 @@ void Form3::buildControls()
         option->setAccessibleName(option->text());
         option->setStyleSheet(QStringLiteral("color: %1;").arg(optionColour.name()));
         option->setMouseTracking(true);
+        // Its pointer moves stay its own: the screen's handler would put the
+        // resting colour back at once.
+        option->setAttribute(Qt::WA_NoMousePropagation);
         option->installEventFilter(this);
     }
     Option1->setChecked(true);
@@ -102,7 +112,7 @@ void Form3::buildControls()
     List1->setGeometry(twipsRect(1080, 1740, 5800, 3120));
     List1->installEventFilter(this);
     chooseCaption->setBuddy(List1);
-    connect(List1, &QListWidget::currentRowChanged, this, [this] { resolveSelection(); });
+    connect(List1, &QListWidget::itemSelectionChanged, this, [this] { resolveSelection(); });
 
     auto *durationCaption = addCaption(this, QStringLiteral("Label6"), QStringLiteral("&Duration"),
                                      twipsRect(7800, 960, 1800, 300), 9.75, true);
@@ -154,14 +164,14 @@ void Form3::buildControls()
     connect(Command7, &QPushButton::clicked, this, &Form3::printTestText);
     connect(Command4, &QPushButton::clicked, this, &Form3::viewSelectedResult);
     connect(Command5, &QPushButton::clicked, this, &Form3::printSelectedResult);
-    connect(File1, &QListWidget::currentRowChanged, this, &Form3::trackResultSelection);
+    connect(File1, &QListWidget::itemSelectionChanged, this, &Form3::trackResultSelection);
     QFont resultsFont(QStringLiteral("Verdana"));
     resultsFont.setPointSizeF(9.75);
     File1->setFont(resultsFont);
 
-    // The default button is Start, or View Results while the previous-results
-    // list has the focus.
-    installEnterKey(this, [this] { (File1->hasFocus() ? Command4 : Command1)->click(); });
+    // The default button is Start, or View Results from the moment the
+    // previous-results list takes the focus until the lesson list takes it.
+    installEnterKey(this, [this] { (m_viewIsDefault ? Command4 : Command1)->click(); });
 
     QWidget *order[] = {List1, Combo1, Command1, Command3, Option1, Option2, File1, Command4, Command5, Command2,
                         Command6, Command7};
@@ -192,9 +202,9 @@ void Form3::fillList(Language language)
 
 void Form3::resolveSelection()
 {
-    const int index = List1->currentRow();
+    const int index = selectedRow(List1);
     m_setup.lessonIndex = QString::number(index);
-    const QListWidgetItem *item = List1->currentItem();
+    const QListWidgetItem *item = index < 0 ? nullptr : List1->item(index);
     m_setup.lessonFilePath = LessonCatalogue::resolve(language(), index, item ? item->text() : QString());
     Command6->setVisible(LessonCatalogue::isEditable(index));
     Command7->setVisible(m_paperMode);
@@ -250,6 +260,8 @@ bool Form3::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::MouseMove)
         restoreFaces();
+    else if ((watched == File1 || watched == List1) && event->type() == QEvent::FocusIn)
+        m_viewIsDefault = watched == File1;
     else if ((watched == Option1 || watched == Option2) && event->type() == QEvent::Enter)
         static_cast<QWidget *>(watched)->setStyleSheet(QStringLiteral("color: %1;").arg(optionHover.name()));
     else if ((watched == Option1 || watched == Option2) && event->type() == QEvent::Leave)
@@ -265,7 +277,8 @@ void Form3::startTest()
     emit startPressed();
 
     const long long minutes = leadingNumber(Combo1->currentText());
-    if (!List1->currentItem()) {
+    const int index = selectedRow(List1);
+    if (index < 0) {
         services.inform(this, QStringLiteral("Please select any one text from given list."));
         List1->setFocus();
         return;
@@ -312,8 +325,7 @@ void Form3::startTest()
         return;
     }
 
-    const int index = List1->currentRow();
-    const QString entry = List1->currentItem()->text();
+    const QString entry = List1->item(index)->text();
     const bool catalogue = index < LessonCatalogue::lessonCount;
     const QString prefix = !catalogue ? QStringLiteral("Tavik Keywright - [")
         : language() == Language::Hindi ? QStringLiteral("Tavik Keywright - [Hindi Lession - ")
@@ -340,7 +352,8 @@ void Form3::refreshResultList()
 
 void Form3::trackResultSelection()
 {
-    const QListWidgetItem *item = File1->currentItem();
+    const int row = selectedRow(File1);
+    const QListWidgetItem *item = row < 0 ? nullptr : File1->item(row);
     m_setup.selectedResultName = item ? item->text() : QString();
     m_setup.savedFolderPath = paths::savedFolder();
     m_setup.selectedResultPath = m_setup.savedFolderPath + m_setup.selectedResultName;
@@ -348,7 +361,7 @@ void Form3::trackResultSelection()
 
 bool Form3::requireSelectedResult(const QString &message)
 {
-    if (File1->currentItem())
+    if (selectedRow(File1) >= 0)
         return true;
     m_context.services.inform(this, message);
     File1->setFocus();

@@ -84,6 +84,7 @@ private:
     bool m_paperMode = false;
     TestSetup m_setup;
     QString m_dialogPreset; // a refused file is offered again by the next dialog
+    bool m_viewIsDefault = false; // View Results, not Start, is the default button
 
     QRadioButton *Option1 = nullptr;
     QRadioButton *Option2 = nullptr;

@@ -53,6 +53,8 @@ void TestDriveMap::toLocal_data()
     QTest::newRow("relative") << QStringLiteral("X\\Y.txt") << QStringLiteral("X/Y.txt");
     QTest::newRow("C without colon") << QStringLiteral("Cats\\Y") << QStringLiteral("Cats/Y");
     QTest::newRow("local path") << QStringLiteral("/home/a/b.rtf") << QStringLiteral("/home/a/b.rtf");
+    QTest::newRow("local path with a backslash") << QStringLiteral("/home/a/b\\c.txt")
+                                                 << QStringLiteral("/home/a/b\\c.txt");
     QTest::newRow("empty") << QString() << QString();
 }
 

@@ -36,6 +36,9 @@ private slots:
     void noSoundsAnywhere();
     void emptyTargetDoesNotBlock();
     void blockedRenameKeepsTheMarkHonest();
+    void outdatedMarkNeverDeletesTheOnlyCopy_data();
+    void outdatedMarkNeverDeletesTheOnlyCopy();
+    void strayFileInTheSpareCopy();
 };
 
 void TestSoundFolder::offAndOnAgain()
@@ -100,18 +103,74 @@ void TestSoundFolder::emptyTargetDoesNotBlock()
 
 void TestSoundFolder::blockedRenameKeepsTheMarkHonest()
 {
-    // Switching on while the first name already holds other files: the
-    // rename cannot happen, and the mark follows where the sounds are.
+    // Switching on while the first name already holds a file of the same
+    // name as one beside the sounds: the move cannot happen, and the mark
+    // follows where the sounds are.
     QTemporaryDir root;
     const DriveMap drive(root.path());
-    putFiles(root.path() + u"/Tavik/nzuv"_s, sounds);
-    putFiles(root.path() + u"/Tavik/zuv"_s, {u"notes.txt"_s});
+    putFiles(root.path() + u"/Tavik/nzuv"_s, sounds + QStringList{u"a-notes.txt"_s});
+    putFiles(root.path() + u"/Tavik/zuv"_s, {u"a-notes.txt"_s});
     const SoundFolder::SwitchResult result = SoundFolder::switchMusic(drive, false);
     QVERIFY(!result.message.isEmpty());
     QVERIFY(result.message.contains(root.path()));
     QVERIFY(!result.on); // no sound file under the first name
 
-    QCOMPARE(QDir(root.path() + u"/Tavik/nzuv"_s).entryList(QDir::Files).size(), 4);
+    QCOMPARE(QDir(root.path() + u"/Tavik/nzuv"_s).entryList({u"*.wav"_s}, QDir::Files).size(), 4);
+}
+
+void TestSoundFolder::outdatedMarkNeverDeletesTheOnlyCopy_data()
+{
+    // Another copy of the program on the drive switched the sounds: the mark
+    // here says the opposite of the folders.
+    QTest::addColumn<QString>("soundsIn");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("expectedOn");
+    QTest::newRow("off already, mark on") << u"nzuv"_s << true << false;
+    QTest::newRow("on already, mark off") << u"zuv"_s << false << true;
+}
+
+void TestSoundFolder::outdatedMarkNeverDeletesTheOnlyCopy()
+{
+    QFETCH(QString, soundsIn);
+    QFETCH(bool, mark);
+    QFETCH(bool, expectedOn);
+    QTemporaryDir root;
+    const DriveMap drive(root.path());
+    putFiles(root.path() + u"/Tavik/"_s + soundsIn, sounds);
+    const SoundFolder::SwitchResult result = SoundFolder::switchMusic(drive, mark);
+    QVERIFY2(result.message.isEmpty(), qPrintable(result.message));
+    QCOMPARE(result.on, expectedOn);
+    QCOMPARE(QDir(root.path() + u"/Tavik/"_s + soundsIn).entryList(QDir::Files).size(), 4);
+    // Switching on from there works as ever.
+    const SoundFolder::SwitchResult next = SoundFolder::switchMusic(drive, result.on);
+    QVERIFY(next.message.isEmpty());
+    QCOMPARE(next.on, !expectedOn);
+    QCOMPARE(QDir(root.path() + (next.on ? u"/Tavik/zuv"_s : u"/Tavik/nzuv"_s)).entryList(QDir::Files).size(), 4);
+}
+
+void TestSoundFolder::strayFileInTheSpareCopy()
+{
+    // The spare copy also holds a file of someone else's: the message names
+    // it, and the next attempt switches all the same.
+    QTemporaryDir root;
+    const DriveMap drive(root.path());
+    putFiles(root.path() + u"/Tavik/zuv"_s, sounds);
+    putFiles(root.path() + u"/Tavik/nzuv"_s, sounds + QStringList{u"notes.txt"_s});
+    const SoundFolder::SwitchResult first = SoundFolder::switchMusic(drive, true);
+    QVERIFY(first.on);
+    QVERIFY2(first.message.contains(u"notes.txt"_s), qPrintable(first.message));
+    QCOMPARE(QDir(root.path() + u"/Tavik/zuv"_s).entryList(QDir::Files).size(), 4);
+
+    const SoundFolder::SwitchResult second = SoundFolder::switchMusic(drive, first.on);
+    QVERIFY2(second.message.isEmpty(), qPrintable(second.message));
+    QVERIFY(!second.on);
+    QVERIFY(!QDir(root.path() + u"/Tavik/zuv"_s).exists());
+    QCOMPARE(QDir(root.path() + u"/Tavik/nzuv"_s).entryList({u"*.wav"_s}, QDir::Files).size(), 4);
+
+    const SoundFolder::SwitchResult third = SoundFolder::switchMusic(drive, second.on);
+    QVERIFY(third.message.isEmpty());
+    QVERIFY(third.on);
+    QCOMPARE(QDir(root.path() + u"/Tavik/zuv"_s).entryList({u"*.wav"_s}, QDir::Files).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestSoundFolder)

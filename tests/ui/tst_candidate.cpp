@@ -209,6 +209,13 @@ private slots:
     void passwordChange();
     void openPaperModeDialogKeepsItsPassword();
     void passwordFieldsTakeEightCharacters();
+    void oneDialogOfEachKind_data();
+    void controlCharactersInANameAreRefused_data();
+    void controlCharactersInANameAreRefused();
+    void unstorablePasswordIsRefused_data();
+    void unstorablePasswordIsRefused();
+    void escapeCancelsTheNameEntry();
+    void oneDialogOfEachKind();
 
 private:
     Form6 *openNameEntry(ScreenFixture &f, const QString &how)
@@ -907,7 +914,7 @@ void TestCandidate::passwordFieldsTakeEightCharacters()
         QTest::keyClicks(field, u"abcdefghij"_s);
         QCOMPARE(field->text(), u"abcdefgh"_s);
         QCOMPARE(field->echoMode(), QLineEdit::Password);
-        QVERIFY(field->displayText() != field->text());
+        QCOMPARE(field->displayText(), QString(8, u'*'));
     }
     // The two extra keys never arrive, so the password typed with them still fits.
     QLineEdit *field = fields.first();
@@ -917,6 +924,125 @@ void TestCandidate::passwordFieldsTakeEightCharacters()
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(f.services.messageTexts(), QStringList{u"Paper mode successfully Activated !!"_s});
     QCOMPARE(paperState(f), u"paper"_s);
+}
+
+void TestCandidate::oneDialogOfEachKind_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialogName");
+    QTest::newRow("Paper Mode") << u"papermode"_s << u"Form7"_s;
+    QTest::newRow("Change Password") << u"changepassword"_s << u"Form8"_s;
+}
+
+void TestCandidate::oneDialogOfEachKind()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, dialogName);
+    ScreenFixture f;
+    QPointer<QDialog> first = openSettingDialog(f, action, dialogName);
+    QVERIFY(first);
+    f.form1().activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == &f.form1());
+    f.find<QAction>(action)->trigger();
+    QCOMPARE(f.form1().findChildren<QDialog *>(dialogName).size(), 1);
+    QVERIFY(first && first->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data()); // brought to the front
+
+    if (dialogName == u"Form7"_s) {
+        // One right answer switches paper mode once.
+        enterPassword(f, first, initialPassword);
+        QCOMPARE(paperState(f), u"paper"_s);
+        QTRY_VERIFY(!first);
+        QCOMPARE(f.form1().findChildren<QDialog *>(dialogName).size(), 0);
+    }
+    // Once closed, the command opens a fresh one.
+    if (first)
+        first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(openSettingDialog(f, action, dialogName));
+}
+
+void TestCandidate::controlCharactersInANameAreRefused_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("line break pasted into the first name") << u"Ram\nKumar"_s << u"Verma"_s << u"Text1"_s;
+    QTest::newRow("carriage return in the last name") << u"Ram"_s << u"Verma\r"_s << u"Text2"_s;
+    QTest::newRow("tab in the last name") << u"Ram"_s << u"Ve\trma"_s << u"Text2"_s;
+    QTest::newRow("line separator") << u"Ram\u2028"_s << u"Verma"_s << u"Text1"_s;
+}
+
+void TestCandidate::controlCharactersInANameAreRefused()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    ScreenFixture f;
+    Form6 *form6 = openNameEntry(f, u"Label11"_s);
+    // As a paste puts them there.
+    f.find<QLineEdit>(form6, u"Text1"_s)->setText(first);
+    f.find<QLineEdit>(form6, u"Text2"_s)->setText(last);
+    f.find<PictureButton>(form6, u"Command1"_s)->click();
+    QCOMPARE(f.services.messages.size(), 1);
+    QVERIFY(f.services.messages.first().text.contains(u"control character"_s));
+    QCOMPARE(f.services.messages.first().icon, MessageIcon::Exclamation);
+    QFETCH(QString, focus);
+    QCOMPARE(QApplication::focusWidget(), f.find<QLineEdit>(form6, focus));
+    QVERIFY(form6->isVisible());
+    QCOMPARE(nameStored(f), u"|"_s);
+    QCOMPARE(nameInMainWindow(f), u"|"_s);
+}
+
+void TestCandidate::unstorablePasswordIsRefused_data()
+{
+    QTest::addColumn<QString>("fresh");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("line break") << u"ab\ncd"_s << false;
+    QTest::newRow("tab") << u"ab\tcd"_s << false;
+    // Stored as soon as the password file can carry the letter; refused before.
+    QTest::newRow("rupee sign") << u"\u20b9abc"_s << valueRoundTrips(u"\u20b9abc"_s);
+    QTest::newRow("letter of code page 1252") << u"caf\u00e9"_s << true;
+}
+
+void TestCandidate::unstorablePasswordIsRefused()
+{
+    QFETCH(QString, fresh);
+    QFETCH(bool, storable);
+    ScreenFixture f;
+    const QByteArray ppBefore = readFile(f.local(paths::passwordFile));
+    QPointer<QDialog> dialog = openChangePassword(f);
+    QVERIFY(dialog);
+    activate(dialog);
+    f.find<QLineEdit>(dialog, u"pw1"_s)->setText(initialPassword);
+    f.find<QLineEdit>(dialog, u"pw2"_s)->setText(fresh);
+    auto *pw3 = f.find<QLineEdit>(dialog, u"pw3"_s);
+    pw3->setText(fresh);
+    QTest::keyClick(pw3, Qt::Key_Return);
+    if (storable) {
+        QCOMPARE(f.services.messageTexts(), QStringList{u"Password successfully changed !!"_s});
+        QCOMPARE(SettingsStore(DriveMap(f.root())).readPassword().value_or(QString()), fresh);
+        return;
+    }
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages.first().icon, MessageIcon::Exclamation);
+    QVERIFY(f.services.messages.first().text.endsWith(u"Please choose another password."_s));
+    QCOMPARE(readFile(f.local(paths::passwordFile)), ppBefore);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(QApplication::focusWidget(), f.find<QLineEdit>(dialog, u"pw1"_s));
+}
+
+void TestCandidate::escapeCancelsTheNameEntry()
+{
+    ScreenFixture f;
+    Form6 *form6 = openNameEntry(f, u"Label11"_s);
+    auto *text1 = f.find<QLineEdit>(form6, u"Text1"_s);
+    QTest::keyClicks(text1, u"Typed"_s);
+    f.services.sounds.clear();
+    QTest::keyClick(text1, Qt::Key_Escape);
+    QVERIFY(!form6->isVisible());
+    QVERIFY(f.form1().mainEnabled());
+    QCOMPARE(nameInMainWindow(f), u"|"_s);
+    QCOMPARE(f.services.sounds, QStringList{u"click.wav"_s}); // Cancel's
 }
 
 QTEST_MAIN(TestCandidate)

@@ -4,6 +4,7 @@
 #include "app/DriveMap.h"
 #include "app/PictureButton.h"
 #include "access/Form6.h"
+#include "app/Form4.h"
 #include "app/Rtf.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +60,12 @@ private slots:
     void viewerShowsARecordAsSaved();
     void viewerRefusesWhatIsNotARecord();
     void enterInTheResultsListOpensTheRecord();
+    void viewStaysTheDefaultUntilTheLessonListTakesTheFocus();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void escapeClosesTheViewer();
+    void userTextIsPlainText_data();
+    void userTextIsPlainText();
 
 private:
     // A one-minute test of editable lesson 36 typed with `keys`, run to its end.
@@ -313,8 +322,12 @@ void TestResults::previousResultsNeedASelection_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    QTest::newRow("view") << u"Command4"_s << u"Please select any one result from given list."_s;
-    QTest::newRow("print") << u"Command5"_s << u"Please select any one result from given list.."_s;
+    QTest::addColumn<bool>("ctrlClick"); // selected, then deselected with Ctrl+click
+    QTest::newRow("view") << u"Command4"_s << u"Please select any one result from given list."_s << false;
+    QTest::newRow("print") << u"Command5"_s << u"Please select any one result from given list.."_s << false;
+    QTest::newRow("view, deselected") << u"Command4"_s << u"Please select any one result from given list."_s << true;
+    QTest::newRow("print, deselected") << u"Command5"_s << u"Please select any one result from given list.."_s
+                                       << true;
 }
 
 void TestResults::previousResultsNeedASelection()
@@ -325,11 +338,20 @@ void TestResults::previousResultsNeedASelection()
     Form3 *form3 = f.form1().setupScreen();
     auto *list = f.find<QListWidget>(form3, u"File1"_s);
     QCOMPARE(list->count(), 1); // the system file
+    QFETCH(bool, ctrlClick);
+    if (ctrlClick) {
+        const QPoint entry = list->visualItemRect(list->item(0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, entry);
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->selectedItems().isEmpty());
+    }
     QTest::mouseClick(f.find<PictureButton>(form3, button), Qt::LeftButton);
     QFETCH(QString, message);
     QCOMPARE(f.services.messageTexts(), QStringList{message});
     QVERIFY(list->hasFocus());
     QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->selectedItems().size(), 1);
     QVERIFY(!f.form1().viewer()->isVisible());
     QCOMPARE(f.services.printDialogs, 0);
 }
@@ -383,6 +405,119 @@ void TestResults::enterInTheResultsListOpensTheRecord()
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(f.form1().viewer()->isVisible());
     QVERIFY(!f.find<QWidget>(u"Picture2"_s)->isVisible()); // no test was started
+}
+
+void TestResults::viewStaysTheDefaultUntilTheLessonListTakesTheFocus()
+{
+    ScreenFixture f;
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    auto *list = f.find<QListWidget>(form3, u"File1"_s);
+    // A click on a record, then a change of duration, then Enter.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QVERIFY(list->hasFocus());
+    auto *duration = f.find<QComboBox>(form3, u"Combo1"_s);
+    duration->setFocus();
+    QTest::keyClick(duration, Qt::Key_Down);
+    QCOMPARE(duration->currentText(), u"16 min."_s);
+    QTest::keyClick(duration, Qt::Key_Return);
+    QTRY_VERIFY(f.form1().viewer()->isVisible());
+    QVERIFY(!f.find<QWidget>(u"Picture2"_s)->isVisible()); // no test was started
+    f.form1().viewer()->closeViewer();
+
+    // Once the lesson list has had the focus, Enter starts again.
+    f.find<QListWidget>(form3, u"List1"_s)->setFocus();
+    duration->setFocus();
+    QTest::keyClick(duration, Qt::Key_Return);
+    QVERIFY(f.find<QWidget>(u"Picture2"_s)->isVisible());
+}
+
+void TestResults::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Print") << u"Command1"_s;
+    QTest::newRow("Close") << u"Command2"_s;
+}
+
+void TestResults::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    auto f = finishTest("The cat sat on the mat", u"The cat sat "_s);
+    Form2 *form2 = f->form1().resultScreen();
+    QVERIFY(form2->isVisible());
+    auto *pressed = f->find<PictureButton>(form2, button);
+    pressed->setFocus();
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QVERIFY(!form2->isVisible());
+    QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 2); // the record, the system file
+    QCOMPARE(f->services.printDialogs, button == u"Command1"_s ? 1 : 0);
+}
+
+void TestResults::escapeClosesTheViewer()
+{
+    for (const auto key : {Qt::Key_Escape, Qt::Key_Return}) {
+        ScreenFixture f;
+        f.form1().showSetupScreen(u"E"_s);
+        Form3 *form3 = f.form1().setupScreen();
+        f.find<QListWidget>(form3, u"File1"_s)->setCurrentRow(0);
+        form3->viewSelectedResult();
+        QPointer<Form5> viewer = f.form1().viewer();
+        QVERIFY(viewer->isVisible());
+        f.services.sounds.clear();
+        QTest::keyClick(QApplication::focusWidget(), key); // the focus is on Close
+        QTRY_VERIFY(!viewer || !viewer->isVisible());
+        QCOMPARE(f.services.sounds, QStringList{u"click.wav"_s});
+        QVERIFY(form3->isVisible());
+    }
+}
+
+void TestResults::userTextIsPlainText_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "name entry", "setup", "result", "viewer", "About", "Paper Mode",
+                               "Change Password"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestResults::userTextIsPlainText()
+{
+    // "<" and ">" are two ordinary Hindi letters, and a name is what was typed.
+    QFETCH(QString, screen);
+    auto f = finishTest("The cat sat on the mat", u"The <b>cat</b> sat "_s);
+    f->form1().setCandidateName(u"<b>ram"_s, u"<i>Verma"_s);
+    Form2 *form2 = f->form1().resultScreen();
+    form2->refreshResultSheet();
+    QWidget *shown = nullptr;
+    if (screen == u"result"_s) {
+        shown = form2;
+        auto *name = f->find<QLabel>(form2, u"Label43"_s);
+        QCOMPARE(name->text(), u"<b>ram <i>Verma"_s);
+        // Drawn as typed, brackets and all: wider than the words alone.
+        QVERIFY(name->sizeHint().width() > QFontMetrics(name->font()).horizontalAdvance(u"ram Verma"_s) + 20);
+        QVERIFY(f->find<QLabel>(form2, u"Label27"_s)->text().contains(u"<b>cat</b>"_s));
+    } else {
+        form2->closeResultScreen();
+        if (screen == u"welcome"_s)
+            shown = &f->form1();
+        else if (screen == u"name entry"_s)
+            shown = f->form1().nameEntry();
+        else if (screen == u"setup"_s)
+            shown = f->form1().setupScreen();
+        else if (screen == u"viewer"_s)
+            shown = f->form1().viewer();
+        else if (screen == u"About"_s) {
+            f->form1().aboutCommand();
+            shown = f->form1().aboutScreen();
+        } else {
+            f->find<QAction>(screen == u"Paper Mode"_s ? u"papermode"_s : u"changepassword"_s)->trigger();
+            shown = f->form1().findChild<QDialog *>(screen == u"Paper Mode"_s ? u"Form7"_s : u"Form8"_s);
+        }
+    }
+    QVERIFY(shown);
+    const QList<QLabel *> labels = shown->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel *label : labels)
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName() + u' ' + label->text()));
 }
 
 QTEST_MAIN(TestResults)

@@ -48,6 +48,7 @@ private slots:
     void languageOptionRefillsTheList();
     void closeAnsweredNoKeepsEverything();
     void closeAnsweredYesEndsTheProgram();
+    void startRefusesWithoutSelection_data();
     void startRefusesWithoutSelection();
     void lessonSizeLimit_data();
     void lessonSizeLimit();
@@ -216,11 +217,29 @@ void TestSetupScreen::closeAnsweredYesEndsTheProgram()
     QCOMPARE(f.services.sounds, (QStringList{u"click.wav"_s, u"click.wav"_s}));
 }
 
+void TestSetupScreen::startRefusesWithoutSelection_data()
+{
+    QTest::addColumn<bool>("ctrlClick");
+    QTest::newRow("no current entry") << false;
+    // Ctrl+click takes the selection away but leaves the entry current.
+    QTest::newRow("deselected by Ctrl+click") << true;
+}
+
 void TestSetupScreen::startRefusesWithoutSelection()
 {
+    QFETCH(bool, ctrlClick);
     ScreenFixture f;
     Form3 *form3 = openSetup(f);
-    f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(-1);
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    if (ctrlClick) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(0)).center());
+        QCOMPARE(list->currentRow(), 0);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(form3->setup().lessonIndex, u"-1"_s);
+    } else {
+        list->setCurrentRow(-1);
+    }
     QTest::mouseClick(f.find<PictureButton>(form3, u"Command1"_s), Qt::LeftButton);
     QCOMPARE(f.services.messageTexts(), QStringList{u"Please select any one text from given list."_s});
     QCOMPARE(f.services.messages.first().icon, MessageIcon::Information);

@@ -5,6 +5,7 @@
 #include "app/Form4.h"
 #include "app/PictureButton.h"
 #include "app/Rtf.h"
+#include "platform/QtServices.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
 #include "setup/Form3.h"
@@ -15,6 +16,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QListView>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +70,13 @@ private slots:
     void editAndPrintTestText_data();
     void editAndPrintTestText();
     void aCandidatesJourney();
+    void ownTextUnderItsOwnPath();
+    void typedNameBeforeTheDefaultSuffix_data();
+    void typedNameBeforeTheDefaultSuffix();
+    void allFilesShowsEveryFile();
+    void tabStaysOnTheWelcomePanel();
+    void hoverLastsWhileThePointerIsOver_data();
+    void hoverLastsWhileThePointerIsOver();
 };
 
 void TestShell::musicOffAndOnAcrossRestarts()
@@ -108,7 +120,7 @@ void TestShell::paperModeMarkMovesOnlyWithThePassword()
     form1.paperModeCommand();
     QVERIFY(!papermode->isChecked());
     QVERIFY(!form1.paperMode());
-    QCOMPARE(form1.findChildren<QDialog *>(u"Form7"_s).size(), 2);
+    QCOMPARE(form1.findChildren<QDialog *>(u"Form7"_s).size(), 1); // the second command brings the first forward
 }
 
 void TestShell::helpCommands()
@@ -429,6 +441,170 @@ void TestShell::aCandidatesJourney()
     QTest::mouseClick(f.find<PictureButton>(form3, u"Command2"_s), Qt::LeftButton);
     QCOMPARE(f.services.clipboardEmptied, 1);
     QCOMPARE(f.services.programEnded, 1);
+}
+
+void TestShell::ownTextUnderItsOwnPath()
+{
+    // A Linux file name may hold a backslash and no dot at all.
+    QTemporaryDir own;
+    const QString path = writeText(own.filePath(u"notes\\week one"_s), 7168);
+    ScreenFixture f;
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    f.services.filesToChoose = {path};
+    form3->chooseOtherText();
+    QCOMPARE(f.services.messageTexts(), QStringList{u"Test-text added successfully."_s});
+    QCOMPARE(form3->setup().lessonFilePath, path);
+
+    f.services.clear();
+    form3->editTestText();
+    QCOMPARE(f.services.opened, QStringList{path});
+
+    f.services.clear();
+    form3->startTest();
+    QVERIFY2(f.services.messages.isEmpty(), qPrintable(f.services.messageTexts().join(u'|')));
+    QVERIFY(f.find<QWidget>(u"Picture2"_s)->isVisible());
+    QCOMPARE(f.form1().windowTitle(), u"Tavik Keywright - ["_s + path + u']');
+    QCOMPARE(f.form1().testRun().expectedWord, u"the"_s);
+}
+
+void TestShell::typedNameBeforeTheDefaultSuffix_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("meant");
+    QTest::newRow("as typed, without a dot") << QStringList{u"story"_s, u"story.txt"_s} << u"story"_s << u"story"_s;
+    QTest::newRow("suffix when only that exists") << QStringList{u"story.txt"_s} << u"story"_s << u"story.txt"_s;
+    QTest::newRow("other extension kept") << QStringList{u"story.doc.txt"_s} << u"story.doc"_s << u"story.doc"_s;
+    QTest::newRow("neither exists") << QStringList{} << u"story"_s << u"story"_s;
+}
+
+void TestShell::typedNameBeforeTheDefaultSuffix()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, typed);
+    QTemporaryDir folder;
+    for (const QString &name : files)
+        writeText(folder.filePath(name), 10);
+    QTEST(QFileInfo(withDefaultSuffix(folder.filePath(typed), u"txt"_s)).fileName(), "meant");
+}
+
+void TestShell::allFilesShowsEveryFile()
+{
+    // The real dialog: "All Files (*.*)" lists names without a dot too.
+    QTemporaryDir folder;
+    writeText(folder.filePath(u"plain name"_s), 10);
+    writeText(folder.filePath(u"lesson.txt"_s), 10);
+    QtServices services;
+    QStringList textFiles, allFiles;
+    // Whatever the checks find, the dialog goes, so the test never hangs.
+    QTimer watchdog; // gone with the test, so it never reaches a later one
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    watchdog.start(30000);
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto closeDialog = qScopeGuard([dialog] { dialog->reject(); });
+        auto *view = dialog->findChild<QListView *>(u"listView"_s);
+        auto *types = dialog->findChild<QComboBox *>(u"fileTypeCombo"_s);
+        QVERIFY(view && types);
+        const auto shown = [&] {
+            QStringList names;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row)
+                names << view->model()->index(row, 0, root).data().toString();
+            names.sort();
+            return names;
+        };
+        QTRY_COMPARE(shown(), QStringList{u"lesson.txt"_s});
+        textFiles = shown();
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        QTRY_COMPARE(shown().size(), 2);
+        allFiles = shown();
+    });
+    services.chooseOpenFile(nullptr, u"Choose Other Text..."_s, u"Text Files (*.txt);;All Files (*.*)"_s, u"txt"_s,
+                            folder.filePath(u"x"_s));
+    QCOMPARE(textFiles, QStringList{u"lesson.txt"_s});
+    QCOMPARE(allFiles, (QStringList{u"lesson.txt"_s, u"plain name"_s}));
+}
+
+void TestShell::tabStaysOnTheWelcomePanel()
+{
+    ScreenFixture f;
+    QVERIFY(QTest::qWaitForWindowActive(&f.form1()));
+    auto *panel = f.find<QWidget>(u"Picture1"_s);
+    panel->setFocus();
+    for (const auto &[key, modifiers] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier},
+                                         std::pair{Qt::Key_Tab, Qt::NoModifier}}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCOMPARE(QApplication::focusWidget(), panel);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(f.form1().nameEntry()->isVisible());
+}
+
+void TestShell::hoverLastsWhileThePointerIsOver_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("welcome ENGLISH") << u"welcome"_s << u"Label11"_s;
+    QTest::newRow("welcome Hindi") << u"welcome"_s << u"Label12"_s;
+    QTest::newRow("setup English") << u"setup"_s << u"Option1"_s;
+    QTest::newRow("setup Hindi") << u"setup"_s << u"Option2"_s;
+    QTest::newRow("About mail") << u"about"_s << u"mail"_s;
+    QTest::newRow("About web") << u"about"_s << u"web"_s;
+}
+
+void TestShell::hoverLastsWhileThePointerIsOver()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, name);
+    ScreenFixture f;
+    QWidget *target = nullptr;
+    if (where == u"welcome"_s) {
+        target = f.find<QLabel>(name);
+    } else if (where == u"setup"_s) {
+        f.form1().showSetupScreen(u"E"_s);
+        target = f.find<QRadioButton>(f.form1().setupScreen(), name);
+    } else {
+        f.form1().aboutCommand();
+        Form4 *about = f.form1().aboutScreen();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        for (QLabel *label : about->findChildren<QLabel *>()) {
+            if (label->text().startsWith(name == u"mail"_s ? u"Email:-"_s : u"Web:-"_s))
+                target = label;
+        }
+    }
+    QVERIFY(target);
+    QWidget *window = target->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // What the pointer changes: the colour, or the link's underline.
+    const auto look = [target] { return target->styleSheet() + (target->font().underline() ? u"+u"_s : QString()); };
+    const auto moveTo = [window](QWidget *over, QPoint at) {
+        QTest::mouseMove(window->windowHandle(), over->mapTo(window, at));
+        QCoreApplication::processEvents();
+    };
+    QWidget *background = target->parentWidget();
+    const QPoint outside = target->mapTo(background, QPoint(0, 0)) - QPoint(4, 4);
+    moveTo(background, outside);
+    const QString resting = look();
+
+    const QPoint centre = target->rect().center();
+    moveTo(target, centre);
+    const QString hovered = look();
+    QVERIFY(hovered != resting);
+    for (int step = 1; step <= 3; ++step) {
+        moveTo(target, centre + QPoint(step, 1));
+        QCOMPARE(look(), hovered);
+    }
+    moveTo(background, outside);
+    QCOMPARE(look(), resting);
 }
 
 QTEST_MAIN(TestShell)

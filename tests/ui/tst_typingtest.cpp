@@ -45,6 +45,7 @@ private slots:
     void countdownRunsToTheEnd();
     void lateTicksLoseNoTime();
     void pauseAndResume();
+    void enterPressesResume();
     void refusedKeys_data();
     void refusedKeys();
     void nothingIsPasted();
@@ -240,6 +241,20 @@ void TestTypingTest::pauseAndResume()
     QTest::mouseClick(resumeButton, Qt::LeftButton);
     QVERIFY(!pauseButton->isHidden());
     QVERIFY(!rt2->isReadOnly());
+}
+
+void TestTypingTest::enterPressesResume()
+{
+    auto f = startWith("The cat sat on");
+    Form1 &form1 = f->form1();
+    f->type(u"Th"_s);
+    QTest::keyClick(&form1, Qt::Key_F5);
+    QVERIFY(!form1.countdownActive());
+    auto *resumeButton = f->find<PictureButton>(u"Command1"_s);
+    resumeButton->setFocus();
+    QTest::keyClick(resumeButton, Qt::Key_Return);
+    QVERIFY(form1.countdownActive());
+    QVERIFY(resumeButton->isHidden());
 }
 
 void TestTypingTest::refusedKeys_data()
