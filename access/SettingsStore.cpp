@@ -1,8 +1,8 @@
 #include "access/SettingsStore.h"
 
-#include "app/Installation.h"
-#include "app/Rtf.h"
-#include "app/SafeFile.h"
+#include "drive/Installation.h"
+#include "text/Rtf.h"
+#include "text/SafeFile.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // What survives a restart besides the records: the paper-mode flag, its
 // password and the last candidate's name, each the plain text of its own
 // RTF document. Every call opens, reads or writes one file whole.
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 
 #include <optional>
 

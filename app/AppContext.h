@@ -1,6 +1,6 @@
 #pragma once
 // What every screen needs from outside: the platform's services and the drive.
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 #include "platform/Services.h"
 
 namespace kw {

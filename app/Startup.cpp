@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Form1.h"
-#include "app/Installation.h"
+#include "drive/Installation.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>

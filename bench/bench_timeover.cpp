@@ -5,7 +5,7 @@
 // countdown's ticks come late; run a CPU hog beside it to load the machine.
 // Run: QT_QPA_PLATFORM=offscreen build/<preset>/bin/bench_timeover [--stall MS] [--minutes N]
 #include "app/Form1.h"
-#include "app/Installation.h"
+#include "drive/Installation.h"
 #include "platform/QtServices.h"
 #include "setup/Form3.h"
 

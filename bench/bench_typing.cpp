@@ -1,7 +1,7 @@
 // How much one key costs: a whole lesson typed through the word checker, and
 // the RTF reading and writing that every settings file and record goes through.
 // Run: build/<preset>/bin/bench_typing (Qt Test benchmark options apply, e.g. -callgrind).
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "typing/WordChecker.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 # Hindi text between the legacy font's byte codes and Unicode: the converters
 # in the core library and the command-line tool built on them.
-target_sources(keywright_core PRIVATE ${CMAKE_SOURCE_DIR}/app/HindiText.cpp)
+target_sources(keywright_core PRIVATE ${CMAKE_SOURCE_DIR}/hindi/HindiText.cpp)
 
 # The one table of the legacy codes (data/hindi/legacy-codes.tsv) as a C++
 # header of the core: #include "hindi/LegacyCodes.h".

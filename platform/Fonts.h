@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/HindiText.h"
+#include "hindi/HindiText.h"
 
 namespace kw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Records on screen and on paper: the program's rich-text documents turned
 // into Qt's, with each run's font, size, weight and underline.
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 
 class QPrinter;
 class QTextDocument;

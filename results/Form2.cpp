@@ -3,7 +3,7 @@
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "platform/RichText.h"
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "typing/TestSession.h"

@@ -1,7 +1,7 @@
 #include "results/RecordStore.h"
 
-#include "app/SafeFile.h"
-#include "app/TextNumbers.h"
+#include "text/SafeFile.h"
+#include "text/TextNumbers.h"
 #include "typing/TestSession.h"
 
 #include <QDir>

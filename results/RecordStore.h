@@ -3,8 +3,8 @@
 // "C:\Tavik\Saved\", named after its lesson, speed and moment, never
 // replacing another and read-only once written; the folder lists them
 // newest first and gives each back as a document.
-#include "app/DriveMap.h"
-#include "app/Rtf.h"
+#include "drive/DriveMap.h"
+#include "text/Rtf.h"
 #include "results/ResultRecord.h"
 #include "results/SpeedFigures.h"
 

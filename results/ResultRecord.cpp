@@ -1,7 +1,7 @@
 #include "results/ResultRecord.h"
 
-#include "app/Cp1252.h"
-#include "app/HindiText.h"
+#include "text/Cp1252.h"
+#include "hindi/HindiText.h"
 #include "typing/ErrorMarks.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 // A saved result: its file name, its text and the formatting of that text.
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "setup/LessonCatalogue.h"
 
 #include <QDateTime>

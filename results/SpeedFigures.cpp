@@ -1,6 +1,6 @@
 #include "results/SpeedFigures.h"
 
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "setup/Form3.h"
 
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 #include "platform/Fonts.h"
 #include "platform/RichText.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
 #include "setup/LessonCatalogue.h"
 
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 
 namespace kw::LessonCatalogue {
 

@@ -1,7 +1,7 @@
 // Pictures of every screen, as a candidate sees them, for looking at changes:
 //   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR
 // Drives the real screens over a scratch installation, like the screen tests.
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 #include "access/Form6.h"
 #include "app/Form4.h"
 #include "results/Form2.h"

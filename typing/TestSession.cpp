@@ -1,6 +1,6 @@
 #include "typing/TestSession.h"
 
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 #include "typing/TestClock.h"
 
 #include <QElapsedTimer>

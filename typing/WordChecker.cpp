@@ -1,6 +1,6 @@
 #include "typing/WordChecker.h"
 
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "typing/ErrorMarks.h"
 
 namespace kw {

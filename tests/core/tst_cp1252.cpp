@@ -1,4 +1,4 @@
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The mapping of the program's fixed Windows paths onto a root folder that
 // stands for drive C:.
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "app/Cp1252.h"
-#include "app/HindiText.h"
+#include "text/Cp1252.h"
+#include "hindi/HindiText.h"
 #include "hindi/LegacyCodes.h"
 
 #include <QDirIterator>

@@ -4,7 +4,7 @@
 // no tabs, single spaces, no blank at either end. English lessons are ASCII;
 // Hindi lessons are codes of the legacy Devanagari font, each one a glyph.
 // Also the first contents of the settings documents the image ships.
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "hindi/LegacyCodes.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The installation on the program's drive: the folder presence test, the
 // saved-results folder with its system file, and laying out the image.
-#include "app/DriveMap.h"
-#include "app/Installation.h"
-#include "app/Rtf.h"
+#include "drive/DriveMap.h"
+#include "drive/Installation.h"
+#include "text/Rtf.h"
 #include "setup/LessonCatalogue.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // kw-convert, the converter the build turns the Hindi prose lessons with: a
 // character the other form cannot spell is an error that names it and its
 // place, and nothing is written, unless a box is asked for in its place.
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

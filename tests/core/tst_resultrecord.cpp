@@ -1,6 +1,6 @@
 // A saved result: its file name, its text and the formatting of that text.
-#include "app/Cp1252.h"
-#include "app/Rtf.h"
+#include "text/Cp1252.h"
+#include "text/Rtf.h"
 #include "support/RtfPrinting.h"
 #include "results/ResultRecord.h"
 

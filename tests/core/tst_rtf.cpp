@@ -1,5 +1,5 @@
-#include "app/Cp1252.h"
-#include "app/Rtf.h"
+#include "text/Cp1252.h"
+#include "text/Rtf.h"
 #include "support/RtfPrinting.h"
 
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 // The settings documents: paper-mode flag, password and the candidate's name.
 #include "access/SettingsStore.h"
-#include "app/Cp1252.h"
-#include "app/DriveMap.h"
-#include "app/Rtf.h"
+#include "text/Cp1252.h"
+#include "drive/DriveMap.h"
+#include "text/Rtf.h"
 
 #include <QDir>
 #include <QFile>

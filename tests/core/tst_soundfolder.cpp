@@ -1,6 +1,6 @@
 // The music switch: the sound folder's name carries the state.
-#include "app/DriveMap.h"
-#include "app/SoundFolder.h"
+#include "drive/DriveMap.h"
+#include "drive/SoundFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The test clock: the start values of a test and the countdown ticks.
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 #include "typing/TestClock.h"
 #include "typing/TestRun.h"
 

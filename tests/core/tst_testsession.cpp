@@ -1,6 +1,6 @@
 // A typing test's life without a window: start, keys, the clock on an
 // injected steady clock, pause and resume, and time-over with its figures.
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 #include "typing/TestSession.h"
 
 #include <QSignalSpy>

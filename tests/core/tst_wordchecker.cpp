@@ -1,6 +1,6 @@
 // The word checker: what each space records, what Backspace may undo, and
 // where the current word of the source text goes.
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "typing/WordChecker.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 // Lets QCOMPARE show both rich-text documents, run by run, when they differ.
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 
 #include <QMetaType>
 #include <QtTest>

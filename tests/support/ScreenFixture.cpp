@@ -1,6 +1,6 @@
 #include "support/ScreenFixture.h"
 
-#include "app/Installation.h"
+#include "drive/Installation.h"
 #include "setup/Form3.h"
 #include "typing/TypingBox.h"
 

@@ -1,6 +1,6 @@
 #include "support/TestFiles.h"
 
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // Print Test-Document and the password change.
 #include "access/Form6.h"
 #include "access/SettingsStore.h"
-#include "app/Cp1252.h"
-#include "app/DriveMap.h"
+#include "text/Cp1252.h"
+#include "drive/DriveMap.h"
 #include "app/PictureButton.h"
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "results/Form2.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"

@@ -5,7 +5,7 @@
 // width, and a box for the codes the legacy font leaves empty: no other font
 // may fill in for them. Qt must also apply the font's own rules, which join
 // codes into letters and place the signs.
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "hindi/LegacyCodes.h"
 
 #include <QDirIterator>

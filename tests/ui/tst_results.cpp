@@ -1,11 +1,11 @@
 // The end of a test: time over, the result screen, the saved record, the
 // previous-results list and the viewer.
-#include "app/Cp1252.h"
-#include "app/DriveMap.h"
+#include "text/Cp1252.h"
+#include "drive/DriveMap.h"
 #include "app/PictureButton.h"
 #include "access/Form6.h"
 #include "app/Form4.h"
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
 #include "setup/Form3.h"

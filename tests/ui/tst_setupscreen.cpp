@@ -1,8 +1,8 @@
 // The welcome panel's choices and the test-setup screen with its start checks.
 #include "access/Form6.h"
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 #include "app/PictureButton.h"
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"

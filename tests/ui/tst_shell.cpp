@@ -1,10 +1,10 @@
 // The shell around the tests: menus, sounds, help, own texts, and a whole
 // candidate's journey from the welcome panel to Exit.
 #include "access/Form6.h"
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 #include "app/Form4.h"
 #include "app/PictureButton.h"
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 #include "platform/QtServices.h"
 #include "results/Form2.h"
 #include "results/Form5.h"

@@ -1,7 +1,7 @@
 // The first and later starts of the program on a drive.
-#include "app/DriveMap.h"
-#include "app/Installation.h"
-#include "app/Rtf.h"
+#include "drive/DriveMap.h"
+#include "drive/Installation.h"
+#include "text/Rtf.h"
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"
 #include "typing/TypingBox.h"

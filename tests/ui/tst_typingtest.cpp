@@ -1,6 +1,6 @@
 // A typing test on the real main window, driven by keys and mouse.
-#include "app/Cp1252.h"
-#include "app/DriveMap.h"
+#include "text/Cp1252.h"
+#include "drive/DriveMap.h"
 #include "app/PictureButton.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"

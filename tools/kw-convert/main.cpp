@@ -14,8 +14,8 @@
 // line and column (U+XXXX and the character, or the byte's code); then the
 // exit status is 1 and nothing is written, unless --placeholder is given.
 // Usage and file errors exit with 2.
-#include "app/Cp1252.h"
-#include "app/HindiText.h"
+#include "text/Cp1252.h"
+#include "hindi/HindiText.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>

@@ -15,7 +15,7 @@
 // Hindi is drawn in our font Tavik Devanagari from the byte codes of the
 // legacy encoding, exactly as the program stores and shows it.
 
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "hindi/LegacyCodes.h"
 
 #include <QAbstractTextDocumentLayout>

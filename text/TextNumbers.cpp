@@ -1,4 +1,4 @@
-#include "app/TextNumbers.h"
+#include "text/TextNumbers.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "app/Rtf.h"
+#include "text/Rtf.h"
 
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 
 #include <QHash>
 

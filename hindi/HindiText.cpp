@@ -1,6 +1,6 @@
-#include "app/HindiText.h"
+#include "hindi/HindiText.h"
 
-#include "app/Cp1252.h"
+#include "text/Cp1252.h"
 #include "hindi/LegacyCodes.h"
 
 #include <QVarLengthArray>

@@ -1,9 +1,9 @@
-#include "app/Installation.h"
+#include "drive/Installation.h"
 
-#include "app/Cp1252.h"
-#include "app/DriveMap.h"
-#include "app/Rtf.h"
-#include "app/SafeFile.h"
+#include "text/Cp1252.h"
+#include "drive/DriveMap.h"
+#include "text/Rtf.h"
+#include "text/SafeFile.h"
 
 #include <QDir>
 #include <QDirIterator>

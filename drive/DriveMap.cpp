@@ -1,4 +1,4 @@
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 
 #include <QDir>
 

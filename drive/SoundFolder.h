@@ -1,7 +1,7 @@
 #pragma once
 // Sounds are switched off by giving the sound folder its second name, so that
 // the fixed sound paths lead nowhere and every sound is silent.
-#include "app/DriveMap.h"
+#include "drive/DriveMap.h"
 
 namespace kw::SoundFolder {
 

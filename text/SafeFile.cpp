@@ -1,4 +1,4 @@
-#include "app/SafeFile.h"
+#include "text/SafeFile.h"
 
 #include <QDir>
 #include <QSaveFile>

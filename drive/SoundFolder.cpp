@@ -1,6 +1,6 @@
-#include "app/SoundFolder.h"
+#include "drive/SoundFolder.h"
 
-#include "app/Installation.h"
+#include "drive/Installation.h"
 
 #include <QDir>
 
