@@ -44,7 +44,7 @@ void PictureButton::showFace(const QString &path)
         setIcon(QIcon());
         setText(m_words);
         setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #7a8797; border-radius: 4px;"
-                                     " background: %1; font-weight: bold; }")
+                                     " background: %1; color: #1c2736; font-weight: bold; }")
                           .arg(m_hover ? QStringLiteral("#ffe3a8") : QStringLiteral("#e4ebf3")));
         return;
     }

@@ -1,6 +1,7 @@
 #include "setup/Form3.h"
 
 #include "app/Cp1252.h"
+#include "app/AccessibleParts.h"
 #include "app/Form1.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
@@ -57,7 +58,7 @@ void Form3::buildControls()
     addCaption(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
     addCaption(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
     Label12 = addCaption(this, QStringLiteral("Label12"), QString(), twipsRect(7700, 300, 1300, 300), 9, true);
-    Label12->setAccessibleName(QStringLiteral("Time"));
+    nameFigure(Label12, QStringLiteral("Time")); // read with the time it shows
     auto *closeCaption = addCaption(this, QStringLiteral("Label10"), QStringLiteral("Close"),
                                   twipsRect(9000, 300, 700, 300), 9);
     closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -386,8 +387,7 @@ void Form3::printSelectedResult()
                                 MessageIcon::Critical);
         return;
     }
-    if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(this)) {
-        printer->setDocName(m_setup.selectedResultName);
+    if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(this, m_setup.selectedResultName)) {
         printDocument(*printer, doc);
     }
 }
@@ -430,7 +430,7 @@ void Form3::openWithReminder(const QString &action)
     Services &services = m_main.context().services;
     const QString font = language() == Language::English ? QStringLiteral("Verdana") : QStringLiteral("Devlys 010");
     services.inform(this, QStringLiteral("Please select '%1' font in Text-Editor before %2 Test-Text.").arg(font, action));
-    services.shellOpen(this, m_main.context().local(m_setup.lessonFilePath));
+    openOnDesktop(m_main.context(), this, m_main.context().local(m_setup.lessonFilePath));
 }
 
 void Form3::editTestText()
