@@ -3,14 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QVariant>
 
 namespace kw {
 
 namespace {
-
-const char figureProperty[] = "kwFigure";
-const char decorativeProperty[] = "kwDecorative";
 
 // A label read by its accessible name, with its shown text as value and
 // description, so the value is heard whenever the label is reached.
@@ -48,40 +44,19 @@ public:
     QAccessibleInterface *child(int) const override { return nullptr; }
 };
 
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className != QStringLiteral("QLabel") || !object || !object->isWidgetType())
-        return nullptr;
-    auto *label = static_cast<QLabel *>(object);
-    if (label->property(decorativeProperty).toBool())
-        return new DecorativeAccessible(label);
-    if (label->property(figureProperty).toBool())
-        return new FigureAccessible(label);
-    return nullptr;
-}
-
-void installFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
 } // namespace
 
+// Qt's own interfaces for labels come from a factory that is asked before
+// any other; an interface registered for the object itself is found first.
 void nameFigure(QLabel *label, const QString &what)
 {
-    installFactory();
-    label->setProperty(figureProperty, true);
     label->setAccessibleName(what);
+    QAccessible::registerAccessibleInterface(new FigureAccessible(label));
 }
 
 void markDecorative(QLabel *label)
 {
-    installFactory();
-    label->setProperty(decorativeProperty, true);
+    QAccessible::registerAccessibleInterface(new DecorativeAccessible(label));
 }
 
 } // namespace kw

@@ -12,6 +12,7 @@ class QWidget;
 namespace kw {
 
 // `label` is read as `what`, followed by whatever it shows at the moment.
+// Both are called once, right after the label is made.
 void nameFigure(QLabel *label, const QString &what);
 
 // `label` is decoration: screen readers pass over it.

@@ -342,7 +342,9 @@ void Form1::buildSidePanel()
     Picture2->setGeometry(twipsRect(7920, 340, 2768, 7050));
     Picture2->setAutoFillBackground(true);
     Picture2->setStyleSheet(QStringLiteral("#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                           " stop:0 #f4f7fb, stop:1 #dde6f0); border: 1px solid #b0bed0; }"));
+                                           " stop:0 #f4f7fb, stop:1 #dde6f0); border: 1px solid #b0bed0; }"
+                                           // The fixed ground takes fixed ink.
+                                           " QLabel { color: rgb(20, 30, 45); }"));
     Picture2->setMouseTracking(true);
 
     QFont captionFont(QStringLiteral("Verdana"));

@@ -81,6 +81,8 @@ Form4::Form4(Form1 &main) : QDialog(&main), m_main(main)
     package->setObjectName(QStringLiteral("packageVersion"));
     package->setAccessibleName(QStringLiteral("Package version"));
     package->setAccessibleDescription(package->text());
+    bannerLayout->addWidget(package);
+    bannerLayout->setSpacing(2);
     layout->addWidget(banner);
 
     const QString plain;

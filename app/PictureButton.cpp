@@ -37,9 +37,25 @@ void PictureButton::showHoverFace()
     showFace(m_hoverPath);
 }
 
+// The face for this screen: at a scale above 1 the twice-sized drawing
+// beside it ("3@2x.bmp"), when there is one, so the face stays sharp.
+static QPixmap loadFace(const QString &path, qreal scale)
+{
+    if (scale > 1.0) {
+        const qsizetype dot = path.lastIndexOf(u'.');
+        const QString dense = dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        QPixmap face;
+        if (!dense.isEmpty() && face.load(dense)) {
+            face.setDevicePixelRatio(2.0);
+            return face;
+        }
+    }
+    return QPixmap(path);
+}
+
 void PictureButton::showFace(const QString &path)
 {
-    const QPixmap face(path);
+    const QPixmap face = loadFace(path, devicePixelRatioF());
     if (face.isNull()) {
         setIcon(QIcon());
         setText(m_words);

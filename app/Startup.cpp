@@ -3,14 +3,17 @@
 #include "app/Form1.h"
 #include "app/Installation.h"
 #include "platform/QtServices.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QScreen>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kw {
@@ -41,6 +44,33 @@ void describeApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tavik-keywright"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+}
+
+// The desktop's scale may make the window taller than the screen (a
+// 1366x768 screen at 1.5 leaves 512 points for a window that needs about
+// 580). A first look at the screen finds how much smaller the whole program
+// must be drawn to fit, keeping its proportions, and the scale factor the
+// application object then reads is lowered by that much.
+void fitScaleToScreen(int &argc, char **argv)
+{
+    qreal fit = 1.0;
+    {
+        QGuiApplication probe(argc, argv);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // The content frame, with room for the title bar, the menu bar and a border.
+        const QSizeF needed(twips(11005) + 16, twips(7718) + 64);
+        const QSizeF room = screen->availableGeometry().size();
+        fit = std::min(room.width() / needed.width(), room.height() / needed.height());
+    }
+    if (fit >= 1.0)
+        return;
+    bool ok = false;
+    qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || scale <= 0)
+        scale = 1.0;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * std::max(fit, 0.5), 'f', 3));
 }
 
 void say(FILE *stream, const QString &text)
@@ -141,6 +171,7 @@ int runProgram(int argc, char **argv)
         root = line.root;
     }
 
+    fitScaleToScreen(argc, argv);
     QApplication app(argc, argv);
     describeApplication();
     // The desktop links the window to its entry; the icon lies beside the

@@ -99,7 +99,8 @@ void Form2::buildControls()
     Label27->setGeometry(twipsRect(1080, 4560, 8985, 2205));
     Label27->setWordWrap(true);
     Label27->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label27->setStyleSheet(QStringLiteral("background: white; border: 1px solid rgb(150, 180, 130); padding: 4px;"));
+    Label27->setStyleSheet(
+        QStringLiteral("background: white; color: black; border: 1px solid rgb(150, 180, 130); padding: 4px;"));
 
     // A screen reader hears each figure as what it is, then its value; the
     // colons and rules between them are decoration.

@@ -72,6 +72,7 @@ void Form3::buildControls()
         QLabel *step = addCaption(this, QString::fromLatin1(name), QString::fromLatin1(text),
                                 twipsRect(left, top, 600, 800), 30, true);
         step->setStyleSheet(QStringLiteral("color: rgb(70, 110, 170);"));
+        step->setAccessibleName(QStringLiteral("Step ") + step->text());
     }
 
     auto *chooseCaption = addCaption(this, QStringLiteral("Label5"), QStringLiteral("Select Language and Test Te&xt"),
