@@ -266,6 +266,7 @@ private slots:
     void desktopWithoutLauncher_data();
     void desktopWithoutLauncher();
     void printedRecordIsNamedAndAligned();
+    void facesComeAtTwiceTheirSize();
 
 private:
     QPalette m_desktopPalette;
@@ -510,6 +511,28 @@ void TestAccess::printedRecordIsNamedAndAligned()
     for (const qreal x : std::as_const(columns))
         QCOMPARE(x, columns.first());
     QCOMPARE(std::fmod(columns.first(), 48.0), 0.0); // a whole number of half inches
+}
+
+// A dense screen (scale factor 2) draws each button from its twice-sized
+// face, drawn anew rather than blown up: every face has that twin.
+void TestAccess::facesComeAtTwiceTheirSize()
+{
+    const QDir pictures(QStringLiteral(KW_IMAGE_DIR "/Program Files/Tavik Keywright/pic"));
+    const QStringList faces = pictures.entryList({u"*.bmp"_s, u"*.jpg"_s}, QDir::Files);
+    int checked = 0;
+    for (const QString &face : faces) {
+        if (face.contains(u"@2x"_s))
+            continue;
+        const QImage normal(pictures.filePath(face));
+        const QString twinName = QFileInfo(face).completeBaseName() + u"@2x."_s + QFileInfo(face).suffix();
+        const QImage twin(pictures.filePath(twinName));
+        QVERIFY2(!normal.isNull() && !twin.isNull(), qPrintable(twinName));
+        QCOMPARE(twin.size(), normal.size() * 2);
+        // Drawn anew: its edges are not the doubled pixels of the small face.
+        QVERIFY2(twin != normal.scaled(normal.size() * 2), qPrintable(twinName));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestAccess)
