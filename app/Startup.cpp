@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace kw {
 
@@ -55,7 +56,11 @@ void fitScaleToScreen(int &argc, char **argv)
 {
     qreal fit = 1.0;
     {
-        QGuiApplication probe(argc, argv);
+        // A copy: the application object takes Qt's options off the line it
+        // is given, and the real one must still find them.
+        int probeArgc = argc;
+        std::vector<char *> probeArgv(argv, argv + argc + 1);
+        QGuiApplication probe(probeArgc, probeArgv.data());
         const QScreen *screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;
@@ -158,7 +163,9 @@ int runProgram(int argc, char **argv)
     // version and a wrong option work from any terminal.
     QString root;
     {
-        QCoreApplication app(argc, argv);
+        int lineArgc = argc;
+        std::vector<char *> lineArgv(argv, argv + argc + 1);
+        QCoreApplication app(lineArgc, lineArgv.data());
         describeApplication();
         const CommandLine line = readCommandLine(QCoreApplication::arguments());
         if (line.exitCode) {

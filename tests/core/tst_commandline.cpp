@@ -3,6 +3,7 @@
 // terminal, before the program looks for a desktop.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,7 @@ class TestCommandLine : public QObject
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void passesQtsOwnOptionsOn();
 
 private:
     QTemporaryDir m_dir;
@@ -107,6 +109,26 @@ void TestCommandLine::answersWithoutADisplay()
         QVERIFY2(r.err.contains(u"Try 'tavik-keywright --help'"_s), qPrintable(r.err));
         QVERIFY2(!r.err.contains(u"platform plugin"_s), qPrintable(r.err));
     }
+}
+
+// A right command line runs the program; Qt's own options, read once for the
+// first look, still reach the application object ("-platform offscreen"
+// stands in for a display here).
+void TestCommandLine::passesQtsOwnOptionsOn()
+{
+    QTemporaryDir drive;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        env.remove(name);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KW_PROGRAM), {u"-platform"_s, u"offscreen"_s, u"--root"_s, drive.path()});
+    QVERIFY(process.waitForStarted());
+    // The installation is laid out, then the window waits for the candidate.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(drive.filePath(u"Tavik/Saved"_s)), 30000);
+    QVERIFY2(!process.waitForFinished(1500), process.readAllStandardError().constData());
+    process.kill();
+    process.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
