@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -257,8 +258,8 @@ class TestAccess : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void textsStandOutUnderADarkScheme_data() { addScreenRows(); }
-    void textsStandOutUnderADarkScheme();
+    void textsStandOut_data();
+    void textsStandOut();
     void everyControlIsNamed_data() { addScreenRows(); }
     void everyControlIsNamed();
     void resultFiguresAreReadWithTheirValues();
@@ -283,9 +284,24 @@ void TestAccess::cleanupTestCase()
     QApplication::setPalette(m_desktopPalette);
 }
 
-void TestAccess::textsStandOutUnderADarkScheme()
+// Every screen under a dark and a light desktop scheme.
+void TestAccess::textsStandOut_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {true, false}) {
+        for (const char *screen : {"welcome", "name entry", "setup", "typing", "typing on paper", "result", "banner",
+                                   "viewer", "about", "paper mode", "change password"})
+            QTest::addRow("%s: %s", dark ? "dark" : "light", screen) << QString::fromLatin1(screen) << dark;
+    }
+}
+
+void TestAccess::textsStandOut()
 {
     QFETCH(QString, screen);
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+    const auto restore = qScopeGuard([] { QApplication::setPalette(darkPalette()); });
     auto f = fixtureFor(screen);
     const Screen s = openScreen(*f, screen);
     QVERIFY(s.window);
@@ -294,8 +310,14 @@ void TestAccess::textsStandOutUnderADarkScheme()
     const QList<QWidget *> texts = textsOf(s);
     QVERIFY(!texts.isEmpty());
     QStringList faint;
+    double lowest = 21;
+    QString lowestName;
     for (QWidget *w : texts) {
         const double ratio = textContrast(picture, textArea(w, s.window));
+        if (ratio < lowest) {
+            lowest = ratio;
+            lowestName = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        }
         double needed = neededContrast(w->font());
         // The remark's red and the sheet's green are both fixed by the
         // product's look; together they reach 3.7:1 and no more.
@@ -308,8 +330,10 @@ void TestAccess::textsStandOutUnderADarkScheme()
                              .arg(needed));
         }
     }
+    qInfo("%d texts, lowest contrast %.2f:1 (%s)", int(texts.size()), lowest, qPrintable(lowestName));
     if (!faint.isEmpty())
-        picture.save(QDir::tempPath() + u"/tst_access-"_s + QString(screen).replace(u' ', u'-') + u".png"_s);
+        picture.save(QDir::tempPath() + u"/tst_access-"_s + QString(screen).replace(u' ', u'-')
+                     + (dark ? u"-dark.png"_s : u"-light.png"_s));
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"; "_s)));
 }
 
