@@ -18,4 +18,13 @@ void nameFigure(QLabel *label, const QString &what);
 // `label` is decoration: screen readers pass over it.
 void markDecorative(QLabel *label);
 
+// `panel` (a plain widget) is passed over, with all it holds, while a widget
+// stacked above it covers it whole, as an overlay screen covers the welcome
+// panel: what cannot be seen is not read either.
+void hideWhenCovered(QWidget *panel);
+
+// True while a visible widget of the same window, stacked above `widget`,
+// covers all of it.
+bool isCovered(const QWidget *widget);
+
 } // namespace kw

@@ -233,6 +233,7 @@ void Form1::buildWelcomePanel()
     Picture1->setAccessibleName(QStringLiteral("Welcome To Tavik Keywright"));
     Picture1->setAccessibleDescription(QStringLiteral("Choose the language of your test: ENGLISH or Hindi. "
                                                       "Enter chooses ENGLISH."));
+    hideWhenCovered(Picture1); // under the name entry, setup and result screens
     Picture1->setGeometry(twipsRect(315, 345, 10380, 7050));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setMouseTracking(true);

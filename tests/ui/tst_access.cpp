@@ -423,6 +423,13 @@ void TestAccess::coveredTypingAreaIsNotReached()
              u"Welcome To Tavik Keywright"_s);
     QVERIFY(!reached("rt1"));
     QVERIFY(!reached("rt2"));
+    // An overlay screen covers the welcome panel, and it is not read.
+    f.form1().openNameEntry(u"E"_s);
+    QVERIFY(!reached("Picture1"));
+    QVERIFY(reachableFrom(&f.form1()).contains(QAccessible::queryAccessibleInterface(f.form1().nameEntry())));
+    f.form1().nameEntry()->back();
+    QApplication::processEvents();
+    QVERIFY(reached("Picture1"));
     f.startLesson(u"E"_s, 11, 1);
     QVERIFY(reached("rt1"));
     QVERIFY(reached("rt2"));
