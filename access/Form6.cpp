@@ -32,8 +32,13 @@ Form6::Form6(AppContext &context, QWidget *parent) : QWidget(parent), m_context(
     m_panel->setObjectName(QStringLiteral("Picture1"));
     m_panel->setGeometry(twipsRect(2190, 1650, 6000, 3900));
     m_panel->setAttribute(Qt::WA_StyledBackground);
+    // A fixed light ground, so fixed dark ink and white fields on it.
     m_panel->setStyleSheet(QStringLiteral("#Picture1 { background: rgb(250, 252, 255); border: 1px solid rgb(160, 178, 200);"
-                                          " border-radius: 6px; }"));
+                                          " border-radius: 6px; }"
+                                          " QLabel { color: rgb(20, 30, 45); }"
+                                          " QLineEdit { background: white; color: black; border: 1px solid rgb(140, 150, 165);"
+                                          " selection-background-color: rgb(48, 140, 198); selection-color: white; }"));
+    m_panel->setAccessibleName(QStringLiteral("Your name"));
     m_panel->setMouseTracking(true);
     m_panel->installEventFilter(this);
 

@@ -3,6 +3,7 @@
 #include "access/Form6.h"
 #include "access/PasswordDialogs.h"
 #include "access/SettingsStore.h"
+#include "app/AccessibleParts.h"
 #include "app/Form4.h"
 #include "drive/SoundFolder.h"
 #include "drive/Installation.h"
@@ -127,6 +128,8 @@ Form1::Form1(AppContext &context)
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("client"));
     central->setAutoFillBackground(true);
+    // The window's panels, boxes and overlays have fixed light backgrounds.
+    useLightPalette(central);
     QPalette pal = central->palette();
     pal.setColor(QPalette::Window, QColor(205, 216, 230));
     central->setPalette(pal);
@@ -222,7 +225,7 @@ void Form1::buildMenus()
     help = menuBar()->addMenu(QStringLiteral("He&lp"));
     help->setObjectName(QStringLiteral("help"));
     const auto openTarget = [this](const QString &windowsPath) {
-        return [this, windowsPath] { m_context.services.shellOpen(this, m_context.local(windowsPath)); };
+        return [this, windowsPath] { openOnDesktop(m_context, this, m_context.local(windowsPath)); };
     };
     help->addAction(QStringLiteral("Install Fonts"), this, openTarget(paths::fontsFolder))
         ->setObjectName(QStringLiteral("installfonts"));
@@ -243,6 +246,10 @@ void Form1::buildWelcomePanel()
 {
     Picture1 = new WelcomePanel(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAccessibleName(QStringLiteral("Welcome To Tavik Keywright"));
+    Picture1->setAccessibleDescription(QStringLiteral("Choose the language of your test: ENGLISH or Hindi. "
+                                                      "Enter chooses ENGLISH."));
+    hideWhenCovered(Picture1); // under the name entry, setup and result screens
     Picture1->setGeometry(twipsRect(315, 345, 10380, 7050));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setMouseTracking(true);
@@ -315,6 +322,7 @@ void Form1::buildWelcomePanel()
     }
     showBannerInWords();
     Label13->clear();
+    nameFigure(Label13, QStringLiteral("Your Typing Speed"));
 
     // Enter on the welcome panel: a default button placed out of sight.
     Command4 = new QPushButton(Picture1);
@@ -355,7 +363,9 @@ void Form1::buildSidePanel()
     Picture2->setGeometry(twipsRect(7920, 340, 2768, 7050));
     Picture2->setAutoFillBackground(true);
     Picture2->setStyleSheet(QStringLiteral("#Picture2 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                           " stop:0 #f4f7fb, stop:1 #dde6f0); border: 1px solid #b0bed0; }"));
+                                           " stop:0 #f4f7fb, stop:1 #dde6f0); border: 1px solid #b0bed0; }"
+                                           // The fixed ground takes fixed ink.
+                                           " QLabel { color: rgb(20, 30, 45); }"));
     Picture2->setMouseTracking(true);
 
     QFont captionFont(QStringLiteral("Verdana"));
@@ -391,13 +401,14 @@ void Form1::buildSidePanel()
         return box;
     };
     rtt1 = makeClockBox(QStringLiteral("rtt1"), 420);
-    rtt1->setAccessibleName(QStringLiteral("Remaining minutes"));
+    nameFigure(rtt1, QStringLiteral("Remaining minutes"));
     auto *colon = makeLabel(QStringLiteral("Label4"), QStringLiteral(":"), Picture2);
     colon->setFont(clockFont);
     colon->setAlignment(Qt::AlignCenter);
     colon->setGeometry(twipsRect(1320, 1450, 128, 750));
     rtt2 = makeClockBox(QStringLiteral("rtt2"), 1448);
-    rtt2->setAccessibleName(QStringLiteral("Remaining seconds"));
+    nameFigure(rtt2, QStringLiteral("Remaining seconds"));
+    markDecorative(colon);
 
     Command1 = new PictureButton(QStringLiteral("Command1"), QStringLiteral("Resume"), Picture2);
     Command2 = new PictureButton(QStringLiteral("Command2"), QStringLiteral("Pause"), Picture2);
@@ -416,14 +427,18 @@ void Form1::buildSidePanel()
 
 void Form1::buildTypingArea()
 {
-    rt1 = new SourceBox(Frame1);
+    m_typingArea = new QWidget(Frame1);
+    m_typingArea->setObjectName(QStringLiteral("typingArea"));
+    m_typingArea->resize(Frame1->size());
+    m_typingArea->hide();
+    rt1 = new SourceBox(m_typingArea);
     rt1->setObjectName(QStringLiteral("rt1"));
     rt1->setAccessibleName(QStringLiteral("Source text"));
     rt1->setGeometry(twipsRect(585, 400, 6960, 3150));
     connect(rt1, &SourceBox::selectedByCandidate, this,
             [this](int start, int length) { m_session.selectSource({start, length}); });
 
-    rt2 = new TypingBox(Frame1);
+    rt2 = new TypingBox(m_typingArea);
     rt2->setObjectName(QStringLiteral("rt2"));
     rt2->setAccessibleName(QStringLiteral("Typing box"));
     connect(rt2, &TypingBox::keyDown, this, &Form1::onKeyDown);
@@ -432,13 +447,13 @@ void Form1::buildTypingArea()
     connect(rt2, &QPlainTextEdit::selectionChanged, this, &Form1::onTypingSelectionChanged);
 
     // The caption and its frame lie over the separator line and hide it there.
-    Line1 = new QWidget(Frame1);
+    Line1 = new QWidget(m_typingArea);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setAutoFillBackground(true);
-    Shape2 = new QWidget(Frame1);
+    Shape2 = new QWidget(m_typingArea);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setAttribute(Qt::WA_StyledBackground);
-    Label5 = makeLabel(QStringLiteral("Label5"), QString(), Frame1);
+    Label5 = makeLabel(QStringLiteral("Label5"), QString(), m_typingArea);
     Label5->setAlignment(Qt::AlignCenter);
     setFeedbackLine(false);
 }
@@ -528,6 +543,7 @@ void Form1::load()
 
 void Form1::showWelcomePanel()
 {
+    m_typingArea->hide();
     Picture1->show();
     Picture1->setEnabled(true);
     Picture1->raise();
@@ -717,7 +733,7 @@ void Form1::updateNowCommand()
                                                  QStringLiteral("Tavik Keywright"));
     m_context.clickSound();
     if (yes)
-        m_context.services.shellOpen(this, Form4::updateAddress());
+        openOnDesktop(m_context, this, Form4::updateAddress());
 }
 
 void Form1::closeEvent(QCloseEvent *event)
@@ -900,6 +916,7 @@ void Form1::beginTest(const TestStart &start)
     for (QLabel *label : {Label7, Label13, Label8})
         label->hide();
 
+    m_typingArea->show();
     Picture1->hide();
     Picture1->setEnabled(false);
     Picture2->show();

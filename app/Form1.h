@@ -162,6 +162,9 @@ private:
     QLabel *Label5 = nullptr;
     QWidget *Shape2 = nullptr;
     QWidget *Line1 = nullptr;
+    // Holds the typing area; hidden while the welcome panel covers it, so
+    // that screen readers do not reach the covered boxes.
+    QWidget *m_typingArea = nullptr;
     QLabel *rtt1 = nullptr;
     QLabel *rtt2 = nullptr;
     PictureButton *Command1 = nullptr;

@@ -1,5 +1,6 @@
 #include "app/Form4.h"
 
+#include "app/ScreenParts.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -55,6 +56,9 @@ Form4::Form4(AppContext &context, QWidget *parent) : QDialog(parent), m_context(
     setFixedSize(twips(3885), twips(4650));
     setMouseTracking(true);
     installEventFilter(this);
+    // The texts below have fixed colours, so the screen has a fixed light ground.
+    useLightPalette(this);
+    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
@@ -71,6 +75,15 @@ Form4::Form4(AppContext &context, QWidget *parent) : QDialog(parent), m_context(
     bannerLayout->addWidget(line(banner, QStringLiteral("(Product version: 2.01.0000)"),
                                  QStringLiteral("color: rgb(80, 220, 80);"), QStringLiteral("Verdana"), 9.75, true,
                                  Qt::AlignCenter));
+    // The package's own version, as --version gives it, for reports of a fault.
+    QLabel *package = line(banner, QStringLiteral("tavik-keywright ") + QStringLiteral(PROJECT_VERSION),
+                           QStringLiteral("color: rgb(235, 225, 225);"), QStringLiteral("Verdana"), 7.5, false,
+                           Qt::AlignCenter);
+    package->setObjectName(QStringLiteral("packageVersion"));
+    package->setAccessibleName(QStringLiteral("Package version"));
+    package->setAccessibleDescription(package->text());
+    bannerLayout->addWidget(package);
+    bannerLayout->setSpacing(2);
     layout->addWidget(banner);
 
     const QString plain;
@@ -82,7 +95,8 @@ Form4::Form4(AppContext &context, QWidget *parent) : QDialog(parent), m_context(
     };
     body(QStringLiteral("Tavik Keywright is a Free Typing Software to learn typing in Hindi and English Language "
                         "easily and smoothly."));
-    body(QStringLiteral("Free Typing Software for Students."), QStringLiteral("color: red;"), true);
+    // A deep red: pure red on the light ground is too faint for small type.
+    body(QStringLiteral("Free Typing Software for Students."), QStringLiteral("color: rgb(190, 0, 0);"), true);
     body(QStringLiteral("Development and Graphics:"), plain, true);
     body(QStringLiteral("The Tavik Keywright developers"));
     body(QStringLiteral("Contact Details:"), QStringLiteral("color: rgb(128, 0, 0);"), true);
@@ -128,8 +142,7 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
             setLinkUnderlined(static_cast<QLabel *>(watched), false);
         else if (event->type() == QEvent::MouseButtonRelease) {
             m_context.clickSound();
-            m_context.services.shellOpen(this, watched == m_mail ? QStringLiteral("mailto:") + mailAddress()
-                                                                        : webAddress());
+            openOnDesktop(m_context, this, watched == m_mail ? QStringLiteral("mailto:") + mailAddress() : webAddress());
             return true;
         }
     } else if (watched == this && event->type() == QEvent::MouseMove) {

@@ -37,14 +37,30 @@ void PictureButton::showHoverFace()
     showFace(m_hoverPath);
 }
 
+// The face for this screen: at a scale above 1 the twice-sized drawing
+// beside it ("3@2x.bmp"), when there is one, so the face stays sharp.
+static QPixmap loadFace(const QString &path, qreal scale)
+{
+    if (scale > 1.0) {
+        const qsizetype dot = path.lastIndexOf(u'.');
+        const QString dense = dot < 0 ? QString() : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+        QPixmap face;
+        if (!dense.isEmpty() && face.load(dense)) {
+            face.setDevicePixelRatio(2.0);
+            return face;
+        }
+    }
+    return QPixmap(path);
+}
+
 void PictureButton::showFace(const QString &path)
 {
-    const QPixmap face(path);
+    const QPixmap face = loadFace(path, devicePixelRatioF());
     if (face.isNull()) {
         setIcon(QIcon());
         setText(m_words);
         setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #7a8797; border-radius: 4px;"
-                                     " background: %1; font-weight: bold; }")
+                                     " background: %1; color: #1c2736; font-weight: bold; }")
                           .arg(m_hover ? QStringLiteral("#ffe3a8") : QStringLiteral("#e4ebf3")));
         return;
     }

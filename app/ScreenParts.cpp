@@ -3,8 +3,13 @@
 #include "app/AppContext.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -39,6 +44,29 @@ bool confirmExit(const AppContext &context, QWidget *owner, const QString &quest
     return yes;
 }
 
+QString cannotOpenMessage(const QString &target)
+{
+    const QUrl url(target);
+    if (url.scheme().size() > 1) { // an address, not a drive letter
+        const QString address = url.scheme() == QStringLiteral("mailto") ? url.path() : target;
+        return QStringLiteral("This desktop has no program to open \"%1\".\n"
+                              "Please open it by hand in your %2.")
+            .arg(address, url.scheme() == QStringLiteral("mailto") ? QStringLiteral("mail program")
+                                                                    : QStringLiteral("web browser"));
+    }
+    return QStringLiteral("This desktop has no program to open \"%1\".\n"
+                          "It lies in the folder \"%2\": please open it by hand from there.")
+        .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
+}
+
+bool openOnDesktop(const AppContext &context, QWidget *owner, const QString &target)
+{
+    if (context.services.shellOpen(owner, target))
+        return true;
+    context.services.inform(owner, cannotOpenMessage(target), MessageIcon::Exclamation);
+    return false;
+}
+
 void installEnterKey(QWidget *scope, const std::function<void()> &defaultAction)
 {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -51,6 +79,43 @@ void installEnterKey(QWidget *scope, const std::function<void()> &defaultAction)
                 defaultAction();
         });
     }
+}
+
+QPalette lightPalette()
+{
+    // Qt's own light colours, every role and group set, so that nothing is
+    // resolved from the desktop's scheme.
+    const QColor window(239, 239, 239), text(0, 0, 0), base(255, 255, 255), disabledText(110, 110, 110);
+    QPalette p(text, window, QColor(255, 255, 255), QColor(160, 160, 160), QColor(200, 200, 200), text, base);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = group == QPalette::Disabled;
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::WindowText, off ? disabledText : text);
+        p.setColor(group, QPalette::Base, off ? window : base);
+        p.setColor(group, QPalette::AlternateBase, QColor(247, 247, 247));
+        p.setColor(group, QPalette::Text, off ? disabledText : text);
+        p.setColor(group, QPalette::PlaceholderText, QColor(110, 110, 110));
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::ButtonText, off ? disabledText : text);
+        p.setColor(group, QPalette::BrightText, QColor(255, 255, 255));
+        p.setColor(group, QPalette::Light, QColor(255, 255, 255));
+        p.setColor(group, QPalette::Midlight, QColor(227, 227, 227));
+        p.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        p.setColor(group, QPalette::Dark, QColor(160, 160, 160));
+        p.setColor(group, QPalette::Shadow, QColor(105, 105, 105));
+        p.setColor(group, QPalette::Highlight, off ? QColor(145, 145, 145) : QColor(48, 140, 198));
+        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        p.setColor(group, QPalette::Link, QColor(0, 0, 160));
+        p.setColor(group, QPalette::LinkVisited, QColor(100, 0, 120));
+        p.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 220));
+        p.setColor(group, QPalette::ToolTipText, text);
+    }
+    return p;
+}
+
+void useLightPalette(QWidget *screen)
+{
+    screen->setPalette(lightPalette());
 }
 
 void paintPanel(QPainter &painter, const QRect &rect)

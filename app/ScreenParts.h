@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QPalette;
 class QPainter;
 class QWidget;
 
@@ -23,8 +24,23 @@ QLabel *addCaption(QWidget *parent, const QString &name, const QString &text, co
 // emptied and the program ends. True when the candidate answered Yes.
 bool confirmExit(const AppContext &context, QWidget *owner, const QString &question);
 
+// Hands a file, folder or web or mail address to the desktop. When the
+// desktop cannot open it, a message names it, so it can be opened by hand.
+// True when the desktop took it.
+bool openOnDesktop(const AppContext &context, QWidget *owner, const QString &target);
+
+// The message for a file, folder or address the desktop could not open.
+QString cannotOpenMessage(const QString &target);
+
 // Enter presses the focused button, or else whatever `defaultAction` does.
 void installEnterKey(QWidget *scope, const std::function<void()> &defaultAction);
+
+// The screens draw their own light backgrounds (gradients, the result sheet's
+// green, white boxes), so everything on them takes dark ink from this fixed
+// light palette, whatever colour scheme the desktop uses. Set on a screen, it
+// reaches every child; dialogs without fixed colours follow the desktop.
+QPalette lightPalette();
+void useLightPalette(QWidget *screen);
 
 // The calm gradient with a thin frame behind the welcome panel and overlays.
 void paintPanel(QPainter &painter, const QRect &rect);

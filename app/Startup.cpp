@@ -3,12 +3,19 @@
 #include "app/Form1.h"
 #include "drive/Installation.h"
 #include "platform/QtServices.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QScreen>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 namespace kw {
 
@@ -26,30 +33,13 @@ QString installationImageFolder()
 
 namespace {
 
-struct Options {
-    QString root;
-};
-
-// Parses the command line; --help and --version print and end the program here.
-Options parseCommandLine(const QCoreApplication &app)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Tavik Keywright, a typing tutor and typing test for Hindi and English.\n\n"
-                       "The program keeps its lessons, sounds, settings and saved results on\n"
-                       "what it calls drive C:. A folder stands for that drive: \"C:\\Tavik\\Saved\\\"\n"
-                       "is DIR/Tavik/Saved/. Without --root the folder is\n%1\n"
-                       "A folder without a \"Tavik\" folder gets a fresh installation on first start.")
-            .arg(defaultDriveRoot()));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption rootOption(QStringLiteral("root"),
-                                        QStringLiteral("Use DIR as drive C: (created when missing)."),
-                                        QStringLiteral("DIR"));
-    parser.addOption(rootOption);
-    parser.process(app);
-    return {parser.isSet(rootOption) ? parser.value(rootOption) : defaultDriveRoot()};
-}
+// Qt's own options, which the application object takes off the command
+// line: the first look, made before there is one, must know them too.
+constexpr const char *qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
+                                              "geometry", "title", "icon", "name", "style", "stylesheet",
+                                              "session", "qmljsdebugger"};
+constexpr const char *qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 void describeApplication()
 {
@@ -57,20 +47,138 @@ void describeApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
 }
 
+// The desktop's scale may make the window taller than the screen (a
+// 1366x768 screen at 1.5 leaves 512 points for a window that needs about
+// 580). A first look at the screen finds how much smaller the whole program
+// must be drawn to fit, keeping its proportions, and the scale factor the
+// application object then reads is lowered by that much.
+void fitScaleToScreen(int &argc, char **argv)
+{
+    qreal fit = 1.0;
+    {
+        // A copy: the application object takes Qt's options off the line it
+        // is given, and the real one must still find them.
+        int probeArgc = argc;
+        std::vector<char *> probeArgv(argv, argv + argc + 1);
+        QGuiApplication probe(probeArgc, probeArgv.data());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // The content frame, with room for the title bar, the menu bar and a border.
+        const QSizeF needed(twips(11005) + 16, twips(7718) + 64);
+        const QSizeF room = screen->availableGeometry().size();
+        fit = std::min(room.width() / needed.width(), room.height() / needed.height());
+    }
+    if (fit >= 1.0)
+        return;
+    bool ok = false;
+    qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || scale <= 0)
+        scale = 1.0;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * std::max(fit, 0.5), 'f', 3));
+}
+
+void say(FILE *stream, const QString &text)
+{
+    fputs(text.toLocal8Bit().constData(), stream);
+    fflush(stream);
+}
+
 } // namespace
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // "-platform xcb" is one option, as Qt reads it, not eight letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Tavik Keywright, a typing tutor and typing test for Hindi and English.\n\n"
+                       "The program keeps its lessons, sounds, settings and saved results on\n"
+                       "what it calls drive C:. A folder stands for that drive: \"C:\\Tavik\\Saved\\\"\n"
+                       "is DIR/Tavik/Saved/. Without --root the folder is\n%1\n"
+                       "A folder without a \"Tavik\" folder gets a fresh installation on first start.")
+            .arg(defaultDriveRoot()));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption rootOption(QStringLiteral("root"),
+                                        QStringLiteral("Use DIR as drive C: (created when missing)."),
+                                        QStringLiteral("DIR"));
+    parser.addOption(rootOption);
+    for (const char *name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : qtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    CommandLine result;
+    const QString program = QStringLiteral("tavik-keywright");
+    const auto error = [&](const QString &why) {
+        result.exitCode = 2;
+        result.error = program + QStringLiteral(": ") + why + QStringLiteral("\nTry '") + program
+            + QStringLiteral(" --help' for more information.\n");
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
+    if (parser.isSet(help)) {
+        result.exitCode = 0;
+        result.output = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitCode = 0;
+        result.output = program + u' ' + QStringLiteral(PROJECT_VERSION) + u'\n';
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return error(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (!parser.isSet(rootOption)) {
+        result.root = defaultDriveRoot();
+        return result;
+    }
+    if (parser.values(rootOption).size() > 1)
+        return error(QStringLiteral("--root is given more than once."));
+    const QString root = parser.value(rootOption);
+    if (root.trimmed().isEmpty())
+        return error(QStringLiteral("--root needs a folder, but its value is empty."));
+    const QFileInfo info(root);
+    if (info.exists() && !info.isDir())
+        return error(QStringLiteral("--root \"%1\" is a file, not a folder.").arg(root));
+    if (!QDir().mkpath(root))
+        return error(QStringLiteral("--root \"%1\": the folder cannot be created.").arg(root));
+    if (!QFileInfo(root).isWritable())
+        return error(QStringLiteral("--root \"%1\": the folder cannot be written to.").arg(root));
+    result.root = root;
+    return result;
+}
 
 int runProgram(int argc, char **argv)
 {
-    // Help and version need no display: answer them before the desktop is opened.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "-h" || arg == "--help" || arg == "-?" || arg == "-v" || arg == "--version") {
-            QCoreApplication app(argc, argv);
-            describeApplication();
-            parseCommandLine(app);
+    // The command line is read before anything needs a display, so help,
+    // version and a wrong option work from any terminal.
+    QString root;
+    {
+        int lineArgc = argc;
+        std::vector<char *> lineArgv(argv, argv + argc + 1);
+        QCoreApplication app(lineArgc, lineArgv.data());
+        describeApplication();
+        const CommandLine line = readCommandLine(QCoreApplication::arguments());
+        if (line.exitCode) {
+            if (!line.output.isEmpty())
+                say(stdout, line.output);
+            if (!line.error.isEmpty())
+                say(stderr, line.error);
+            return *line.exitCode;
         }
+        root = line.root;
     }
 
+    fitScaleToScreen(argc, argv);
     QApplication app(argc, argv);
     describeApplication();
     // The desktop links the window to its entry; the icon lies beside the
@@ -80,8 +188,6 @@ int runProgram(int argc, char **argv)
         QStringLiteral("tavik-keywright"),
         QIcon(QCoreApplication::applicationDirPath()
               + QStringLiteral("/../share/icons/hicolor/256x256/apps/tavik-keywright.png"))));
-    const Options options = parseCommandLine(app);
-    const QString root = options.root;
     QtServices services;
     if (!QDir().mkpath(root)) {
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);

@@ -38,7 +38,7 @@ public:
             onMessage(m);
         return MessageAnswer::Ok;
     }
-    void shellOpen(QWidget *, const QString &) override {}
+    bool shellOpen(QWidget *, const QString &) override { return true; }
     QString chooseOpenFile(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return {};
@@ -48,7 +48,7 @@ public:
     void endProgram() override { QCoreApplication::exit(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     qint64 monotonicMs() const override { return m_real.monotonicMs(); }
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *) override { return nullptr; }
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *, const QString &) override { return nullptr; }
 
     std::function<void(const Message &)> onMessage;
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <canberra.h>
@@ -46,11 +47,23 @@ MessageAnswer QtServices::message(QWidget *owner, const Message &m)
     return MessageAnswer::Ok;
 }
 
-void QtServices::shellOpen(QWidget *, const QString &target)
+bool QtServices::shellOpen(QWidget *, const QString &target)
 {
     const QUrl url(target);
     const bool address = url.scheme().size() > 1; // not a drive letter
-    QDesktopServices::openUrl(address ? url : QUrl::fromLocalFile(target));
+    // Outside a sandbox Qt hands everything to xdg-open; without it the call
+    // would fail quietly.
+    if (!desktopCanOpen())
+        return false;
+    return QDesktopServices::openUrl(address ? url : QUrl::fromLocalFile(target));
+}
+
+bool QtServices::desktopCanOpen()
+{
+    // A sandbox opens through its portal, not through a program on the path.
+    if (QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP"))
+        return true;
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }
 
 QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const QString &filters,
@@ -150,9 +163,12 @@ qint64 QtServices::monotonicMs() const
 }
 
 
-std::unique_ptr<QPrinter> QtServices::choosePrinter(QWidget *owner)
+std::unique_ptr<QPrinter> QtServices::choosePrinter(QWidget *owner, const QString &documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Named before the dialog opens: its print-to-file choice proposes
+    // the document's name rather than "print.pdf".
+    printer->setDocName(documentName);
     QPrintDialog dialog(printer.get(), owner);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)

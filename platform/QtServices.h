@@ -16,7 +16,7 @@ public:
     ~QtServices() override;
 
     MessageAnswer message(QWidget *owner, const Message &message) override;
-    void shellOpen(QWidget *owner, const QString &target) override;
+    bool shellOpen(QWidget *owner, const QString &target) override;
     QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters, const QString &defaultSuffix,
                            const QString &preset) override;
     void playSound(const QString &localPath) override;
@@ -24,7 +24,10 @@ public:
     void endProgram() override;
     QDateTime now() const override;
     qint64 monotonicMs() const override;
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner, const QString &documentName = QString()) override;
+
+    // Whether a desktop launcher is there to open files and addresses.
+    static bool desktopCanOpen();
 
 private:
     struct Sound;

@@ -4,12 +4,18 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace kw {
 
 void fillTextDocument(QTextDocument &target, const rtf::Document &doc)
 {
     target.clear();
+    // Tab stops every \deftab, measured at 96 dots per inch as the document's
+    // own units; Qt scales them to the printer, so columns line up on paper.
+    QTextOption option = target.defaultTextOption();
+    option.setTabStopDistance(doc.defaultTabTwips / 15.0);
+    target.setDefaultTextOption(option);
     QTextCursor cursor(&target);
     for (const rtf::Run &run : doc.runs) {
         QTextCharFormat format;

@@ -36,8 +36,9 @@ public:
     virtual MessageAnswer message(QWidget *owner, const Message &message) = 0;
     // Hands a local file or folder, or a web or mail address ("https:",
     // "mailto:"), to the program the desktop associates with it. Returns at
-    // once; a failure is not reported.
-    virtual void shellOpen(QWidget *owner, const QString &target) = 0;
+    // once: false when the desktop has no way to open it (no launcher, or
+    // the launcher refused); what the launched program does is not known.
+    virtual bool shellOpen(QWidget *owner, const QString &target) = 0;
     // The open-file dialog: the chosen file, or an empty text on cancel.
     // `filters` as Qt writes them ("Text Files (*.txt);;All Files (*.*)").
     virtual QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters,
@@ -53,8 +54,9 @@ public:
     // time; unlike now() it never jumps with the system clock.
     virtual qint64 monotonicMs() const = 0;
     // The print dialog, without a page range: the chosen printer, or none
-    // when the candidate cancelled.
-    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) = 0;
+    // when the candidate cancelled. `documentName` names the print job and
+    // is what printing to a file proposes as the file's name.
+    virtual std::unique_ptr<QPrinter> choosePrinter(QWidget *owner, const QString &documentName = QString()) = 0;
 
     // Shorthands for the common boxes.
     void inform(QWidget *owner, const QString &text, MessageIcon icon = MessageIcon::Information,

@@ -1,5 +1,6 @@
 #include "results/Form2.h"
 
+#include "app/AccessibleParts.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "platform/RichText.h"
@@ -99,7 +100,23 @@ void Form2::buildControls()
     Label27->setGeometry(twipsRect(1080, 4560, 8985, 2205));
     Label27->setWordWrap(true);
     Label27->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label27->setStyleSheet(QStringLiteral("background: white; border: 1px solid rgb(150, 180, 130); padding: 4px;"));
+    Label27->setStyleSheet(
+        QStringLiteral("background: white; color: black; border: 1px solid rgb(150, 180, 130); padding: 4px;"));
+
+    // A screen reader hears each figure as what it is, then its value; the
+    // colons and rules between them are decoration.
+    const std::pair<QLabel *, const char *> figures[] = {
+        {Label43, "Name"}, {Label30, "Date"}, {Label31, "Time"}, {Label19, "Typed Lesson"},
+        {Label4, "Time Used"}, {Label8, "Gross Speed"}, {Label35, "Accuracy"}, {Label9, "Net Speed"},
+        {Label38, "Total Errors"}, {Label40, "Remarks"}, {Label27, "Wrong words"}};
+    for (const auto &[label, what] : figures)
+        nameFigure(label, QString::fromLatin1(what));
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name.endsWith(QStringLiteral("Colon")) || name == QStringLiteral("Label3") || name == QStringLiteral("Label5")
+            || name == QStringLiteral("Label32"))
+            markDecorative(label);
+    }
 
     Label30->setText(QStringLiteral("Todaydate"));
     Label31->setText(QStringLiteral("Current Time"));
@@ -197,10 +214,8 @@ void Form2::printRecord()
     const std::optional<rtf::Document> doc = RecordStore::read(path);
     if (!doc)
         return;
-    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(window())) {
-        printer->setDocName(QFileInfo(path).fileName());
+    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(window(), QFileInfo(path).fileName()))
         printDocument(*printer, *doc);
-    }
 }
 
 } // namespace kw

@@ -1,6 +1,7 @@
 #include "setup/Form3.h"
 
 #include "text/Cp1252.h"
+#include "app/AccessibleParts.h"
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "text/TextNumbers.h"
@@ -62,7 +63,7 @@ void Form3::buildControls()
     addCaption(this, QStringLiteral("Label1"), QStringLiteral("Typing Test"), twipsRect(1080, 200, 5000, 560), 18, true);
     addCaption(this, QStringLiteral("Label9"), QStringLiteral("Time :-"), twipsRect(6900, 300, 800, 300), 9, true);
     Label12 = addCaption(this, QStringLiteral("Label12"), QString(), twipsRect(7700, 300, 1300, 300), 9, true);
-    Label12->setAccessibleName(QStringLiteral("Time"));
+    nameFigure(Label12, QStringLiteral("Time")); // read with the time it shows
     auto *closeCaption = addCaption(this, QStringLiteral("Label10"), QStringLiteral("Close"),
                                   twipsRect(9000, 300, 700, 300), 9);
     closeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -76,6 +77,7 @@ void Form3::buildControls()
         QLabel *step = addCaption(this, QString::fromLatin1(name), QString::fromLatin1(text),
                                 twipsRect(left, top, 600, 800), 30, true);
         step->setStyleSheet(QStringLiteral("color: rgb(70, 110, 170);"));
+        step->setAccessibleName(QStringLiteral("Step ") + step->text());
     }
 
     auto *chooseCaption = addCaption(this, QStringLiteral("Label5"), QStringLiteral("Select Language and Test Te&xt"),
@@ -390,8 +392,7 @@ void Form3::printSelectedResult()
                                   MessageIcon::Critical);
         return;
     }
-    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(this)) {
-        printer->setDocName(m_setup.selectedResultName);
+    if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(this, m_setup.selectedResultName)) {
         printDocument(*printer, *doc);
     }
 }
@@ -433,7 +434,7 @@ void Form3::openWithReminder(const QString &action)
     Services &services = m_context.services;
     const QString font = language() == Language::English ? QStringLiteral("Verdana") : legacyFontName;
     services.inform(this, QStringLiteral("Please select '%1' font in Text-Editor before %2 Test-Text.").arg(font, action));
-    services.shellOpen(this, m_context.local(m_setup.lessonFilePath));
+    openOnDesktop(m_context, this, m_context.local(m_setup.lessonFilePath));
 }
 
 void Form3::editTestText()

@@ -1,5 +1,7 @@
 // Pictures of every screen, as a candidate sees them, for looking at changes:
-//   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR
+//   QT_QPA_PLATFORM=offscreen build/dev/bin/grab_screens OUTDIR [--dark]
+// --dark puts the desktop in a dark colour scheme first (like Breeze Dark);
+// QT_SCALE_FACTOR=2 in the environment gives the pictures of a dense screen.
 // Drives the real screens over a scratch installation, like the screen tests.
 #include "drive/DriveMap.h"
 #include "access/Form6.h"
@@ -29,7 +31,20 @@ void save(QWidget &window, const QString &folder, const QString &name)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QString folder = QStringLiteral(".");
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QStringLiteral("--dark")) {
+            const QColor window(49, 54, 59), text(239, 240, 241), base(35, 38, 41);
+            QPalette dark(text, window, QColor(76, 82, 88), QColor(24, 27, 29), QColor(37, 41, 44), text,
+                          QColor(255, 255, 255), base, window);
+            dark.setColor(QPalette::ButtonText, text);
+            dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+            QApplication::setPalette(dark);
+        } else {
+            folder = arg;
+        }
+    }
     QDir().mkpath(folder);
     for (const bool paper : {false, true}) {
         ScreenFixture f([paper](const QString &root) {

@@ -32,6 +32,7 @@ QList<Run> mergedRuns(const QList<Run> &runs)
 
 constexpr int kDefaultHalfPoints = 24; // what RTF means when a document names no size
 constexpr int kMaxHalfPoints = 3276;    // 1638pt, the largest size Word offers
+constexpr int kMaxDefaultTab = 31680;   // 22 inches, the widest page Word lays out
 
 // ---------------------------------------------------------------- writing
 
@@ -60,12 +61,13 @@ const char *fontFamily(const QString &font)
 class Writer
 {
 public:
-    explicit Writer(const QList<Run> &runs) : m_runs(mergedRuns(runs)) {}
+    explicit Writer(const Document &doc) : m_runs(mergedRuns(doc.runs)), m_defaultTab(doc.defaultTabTwips) {}
 
     QByteArray write()
     {
         collectFonts();
-        m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0";
+        m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab";
+        m_out += QByteArray::number(m_defaultTab);
         writeFontTable();
         m_out += "\r\n\\uc1\\pard";
         for (const Run &run : std::as_const(m_runs)) {
@@ -170,6 +172,7 @@ private:
     }
 
     QList<Run> m_runs;
+    int m_defaultTab = 720;
     QStringList m_fonts; // in order of first use; the index is the \f number
     QByteArray m_out;
     // The format a reader has in force; nothing is in force before the first run.
@@ -188,6 +191,7 @@ enum class Word : unsigned char {
     Unicode,
     UnicodeSkip,
     DefaultFont,
+    DefaultTab,
     FontTable,
     Skipped, // a destination whose text is not part of the document's text
     Font,
@@ -231,6 +235,7 @@ constexpr auto kWords = std::to_array<WordInfo>({
     {"creatim", Word::Skipped},
     {"datastore", Word::Skipped},
     {"deff", Word::DefaultFont},
+    {"deftab", Word::DefaultTab},
     {"doccomm", Word::Skipped},
     {"docvar", Word::Skipped},
     {"emdash", Word::Character, 0x2014},
@@ -400,6 +405,7 @@ public:
         flushRun();
         Document doc;
         doc.runs = mergedRuns(m_runs);
+        doc.defaultTabTwips = m_defaultTab;
         return doc;
     }
 
@@ -536,6 +542,10 @@ private:
         case Word::FontTable: s.destination = Destination::FontTable; break;
         case Word::Skipped: s.destination = Destination::Skipped; break;
         case Word::DefaultFont: m_defaultFont = param; break;
+        case Word::DefaultTab:
+            if (hasParam && param > 0)
+                m_defaultTab = std::min(param, kMaxDefaultTab);
+            break;
         case Word::Font:
             if (hasParam)
                 s.font = param;
@@ -688,6 +698,7 @@ private:
     bool m_afterHighSurrogate = false;
 
     int m_defaultFont = 0;
+    int m_defaultTab = 720; // RTF's own default, half an inch
     QHash<int, QString> m_fonts;
     int m_fontEntry = -1; // the font table entry being read
     QString m_fontName;
@@ -716,7 +727,7 @@ Document Document::fromPlainText(const QString &text, const CharFormat &format)
 
 QByteArray write(const Document &doc)
 {
-    return Writer(doc.runs).write();
+    return Writer(doc).write();
 }
 
 Document read(const QByteArray &rtf, bool *ok)

@@ -30,13 +30,16 @@ struct Run {
 
 struct Document {
     QList<Run> runs;
+    // The distance between default tab stops, in twips (\deftab): half an
+    // inch unless the document says otherwise, so columns after tabs line up.
+    int defaultTabTwips = 720;
     QString plainText() const;
     // A document of one run of the given text in the given format.
     static Document fromPlainText(const QString &text, const CharFormat &format = {});
     bool operator==(const Document &) const = default;
 };
 
-// RTF 1.x with \ansicpg1252, a font table of the fonts the runs name, and
+// RTF 1.x with \ansicpg1252, \deftab, a font table of the fonts the runs name, and
 // \b, \ul, \f, \fs runs. Adjacent runs of equal format are merged and empty
 // runs dropped, so reading gives no runs for a document without text.
 // Characters outside the code page are written as \uN with a '?' fallback.

@@ -4,7 +4,9 @@ data/image/Program Files/Tavik Keywright/pic/.
 
 Each face comes in two files: the rest face ("3.bmp") and the hover face shown
 under the mouse pointer, named by doubling ("33.bmp").  The faces are plain
-24-bit BMP, except the small close button, which is JPEG.
+24-bit BMP, except the small close button, which is JPEG.  Each is also drawn
+at twice its size for dense screens, under Qt's "@2x" name ("3@2x.bmp"): the
+same drawing with every length doubled, so it stays sharp at scale factor 2.
 
 The shape (rounded rectangle, gradient, border) is drawn at four times the size
 and box-filtered down, which gives smooth corners while keeping the 1 px border
@@ -63,8 +65,10 @@ def lerp(a, b, f):
     return tuple(round(x + (y - x) * f) for x, y in zip(a, b))
 
 
-def body(w, h, style, radius):
-    """The button without words: gradient inside a rounded border, on BACKDROP."""
+def body(w, h, style, radius, scale=1):
+    """The button without words: gradient inside a rounded border, on BACKDROP.
+    w, h and radius are in the face's own pixels; scale multiplies them all."""
+    w, h, radius = w * scale, h * scale, radius * scale
     W, H, R = w * SS, h * SS, radius * SS
     grad = Image.new("RGB", (W, H))
     gd = ImageDraw.Draw(grad)
@@ -79,15 +83,16 @@ def body(w, h, style, radius):
     over = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     od = ImageDraw.Draw(over)
     # A one-pixel light ring just inside the border lifts the face a little.
-    od.rounded_rectangle([SS, SS, W - 1 - SS, H - 1 - SS], R - SS, outline=style["shine"], width=SS)
-    od.rounded_rectangle([0, 0, W - 1, H - 1], R, outline=style["border"] + (255,), width=SS)
+    line = SS * scale  # one pixel of the face, whatever its scale
+    od.rounded_rectangle([line, line, W - 1 - line, H - 1 - line], R - line, outline=style["shine"], width=line)
+    od.rounded_rectangle([0, 0, W - 1, H - 1], R, outline=style["border"] + (255,), width=line)
     img = Image.alpha_composite(img.convert("RGBA"), over).convert("RGB")
     return img.resize((w, h), Image.BOX)
 
 
-def label(img, words, style):
+def label(img, words, style, scale=1):
     w, h = img.size
-    size = 12 if h >= 26 else 11
+    size = (12 if h >= 26 * scale else 11) * scale
     font = ImageFont.truetype(FONT, size)
     # Centre on the capital height rather than the full line box, so words with
     # and without descenders sit at the same place and look centred.
@@ -98,16 +103,16 @@ def label(img, words, style):
     return img
 
 
-def close_face(style):
-    w = h = 20
-    img = body(w, h, style, 4).resize((w * SS, h * SS), Image.NEAREST)
+def close_face(style, scale=1):
+    w = h = 20 * scale
+    img = body(20, 20, style, 4, scale).resize((w * SS, h * SS), Image.NEAREST)
     # Draw the cross at supersampled size on a mask so its strokes are smooth,
     # then blend it over the (upscaled) body and shrink back.
     mask = Image.new("L", (w * SS, h * SS), 0)
     md = ImageDraw.Draw(mask)
-    a, b = 6 * SS, 14 * SS
-    md.line([(a, a), (b, b)], fill=255, width=round(2.2 * SS))
-    md.line([(a, b), (b, a)], fill=255, width=round(2.2 * SS))
+    a, b = 6 * SS * scale, 14 * SS * scale
+    md.line([(a, a), (b, b)], fill=255, width=round(2.2 * SS * scale))
+    md.line([(a, b), (b, a)], fill=255, width=round(2.2 * SS * scale))
     ink = Image.new("RGB", img.size, style["ink"])
     img.paste(ink, (0, 0), mask)
     return img.resize((w, h), Image.BOX)
@@ -117,18 +122,19 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
     os.makedirs(out, exist_ok=True)
     written = []
-    for rest, hover, words, w, h in FACES:
-        radius = 4 if h < 26 else 5
-        for name, style in ((rest, REST), (hover, HOVER)):
-            path = os.path.join(out, name + ".bmp")
-            label(body(w, h, style, radius), words, style).save(path, "BMP")
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        for rest, hover, words, w, h in FACES:
+            radius = 4 if h < 26 else 5
+            for name, style in ((rest, REST), (hover, HOVER)):
+                path = os.path.join(out, name + suffix + ".bmp")
+                label(body(w, h, style, radius, scale), words, style, scale).save(path, "BMP")
+                written.append(path)
+        for name, style in (("c", CLOSE_REST), ("cc", CLOSE_HOVER)):
+            path = os.path.join(out, name + suffix + ".jpg")
+            # Full-resolution chroma and high quality: at 20x20 the usual 4:2:0
+            # subsampling smears the red edge and the cross.
+            close_face(style, scale).save(path, "JPEG", quality=95, subsampling=0, dpi=(96 * scale, 96 * scale))
             written.append(path)
-    for name, style in (("c", CLOSE_REST), ("cc", CLOSE_HOVER)):
-        path = os.path.join(out, name + ".jpg")
-        # Full-resolution chroma and high quality: at 20x20 the usual 4:2:0
-        # subsampling smears the red edge and the cross.
-        close_face(style).save(path, "JPEG", quality=95, subsampling=0, dpi=(96, 96))
-        written.append(path)
     for path in written:
         print(f"{path}: {os.path.getsize(path)} bytes")
 

@@ -79,6 +79,8 @@ private slots:
     void readsFormatSwitches();
     void readsFontsAndSizes_data();
     void readsFontsAndSizes();
+    void keepsTheDefaultTab_data();
+    void keepsTheDefaultTab();
     void survivesBrokenDocuments_data();
     void survivesBrokenDocuments();
     void survivesGarbage_data();
@@ -94,7 +96,7 @@ void TestRtf::writesTheExpectedBytes_data()
     QTest::addColumn<Document>("doc");
     QTest::addColumn<QByteArray>("expected");
 
-    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\r\n\\uc1\\pard";
+    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\r\n\\uc1\\pard";
     const CharFormat small = format(verdana, 9.75);
 
     QTest::newRow("escapes and code page bytes")
@@ -119,7 +121,7 @@ void TestRtf::writesTheExpectedBytes_data()
                      {u"b"_s, format(verdana, 16, true)},
                      {u"c"_s, format(devlys, 16, true, true)},
                      {u"d"_s, format(verdana, 16)}})
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}"
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deftab720{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}"
                       "{\\f1\\fnil\\fcharset0 Devlys 010;}}\r\n\\uc1\\pard"
                       "\\f0\\fs32 a\\b b\\f1\\ul c\\f0\\b0\\ulnone d}");
     QTest::newRow("empty document") << Document() << head + "}";
@@ -600,6 +602,31 @@ void TestRtf::readsHugeDocuments()
     QVERIFY(text == unitText.repeated(units) + endText); // QCOMPARE would print 50 MB
     const QString problem = runShapeProblem(doc);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+}
+
+// Records line their figures up after tabs: the default tab stop must reach
+// the file and come back from it, whoever wrote the document.
+void TestRtf::keepsTheDefaultTab_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("twips");
+    QTest::newRow("not given: RTF's half inch") << QByteArray(R"({\rtf1 a\tab b})") << 720;
+    QTest::newRow("LibreOffice's") << QByteArray(R"({\rtf1\deftab709 a\tab b})") << 709;
+    QTest::newRow("an inch") << QByteArray(R"({\rtf1\deftab1440 a})") << 1440;
+    QTest::newRow("zero is no distance") << QByteArray(R"({\rtf1\deftab0 a})") << 720;
+    QTest::newRow("negative") << QByteArray(R"({\rtf1\deftab-5 a})") << 720;
+    QTest::newRow("absurdly wide") << QByteArray(R"({\rtf1\deftab999999 a})") << 31680;
+}
+
+void TestRtf::keepsTheDefaultTab()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, twips);
+    const Document doc = rtf::read(rtf);
+    QCOMPARE(doc.defaultTabTwips, twips);
+    const QByteArray written = rtf::write(doc);
+    QVERIFY(written.contains("\\deftab" + QByteArray::number(twips) + '{'));
+    QCOMPARE(rtf::read(written).defaultTabTwips, twips);
 }
 
 QTEST_GUILESS_MAIN(TestRtf)

@@ -16,9 +16,10 @@ MessageAnswer FakeServices::message(QWidget *, const Message &m)
     return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
-void FakeServices::shellOpen(QWidget *, const QString &target)
+bool FakeServices::shellOpen(QWidget *, const QString &target)
 {
     opened.append(target);
+    return desktopOpens;
 }
 
 QString FakeServices::chooseOpenFile(QWidget *, const QString &title, const QString &filters,
@@ -50,12 +51,14 @@ QDateTime FakeServices::now() const
     return clock;
 }
 
-std::unique_ptr<QPrinter> FakeServices::choosePrinter(QWidget *)
+std::unique_ptr<QPrinter> FakeServices::choosePrinter(QWidget *, const QString &documentName)
 {
     ++printDialogs;
+    printDocumentNames.append(documentName);
     if (cancelPrint)
         return nullptr;
     auto printer = std::make_unique<QPrinter>();
+    printer->setDocName(documentName);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdfOutput);
     return printer;

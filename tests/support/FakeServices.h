@@ -14,7 +14,7 @@ class FakeServices : public Services
 {
 public:
     MessageAnswer message(QWidget *owner, const Message &message) override;
-    void shellOpen(QWidget *owner, const QString &target) override;
+    bool shellOpen(QWidget *owner, const QString &target) override;
     QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filters, const QString &defaultSuffix,
                            const QString &preset) override;
     void playSound(const QString &localPath) override;
@@ -23,11 +23,12 @@ public:
     QDateTime now() const override;
     qint64 monotonicMs() const override { return steadyMs; }
     // Prints to `pdfOutput` unless the test says the dialog was cancelled.
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner) override;
+    std::unique_ptr<QPrinter> choosePrinter(QWidget *owner, const QString &documentName = QString()) override;
 
     QList<Message> messages;
     QList<MessageAnswer> answers; // taken in order; Yes/Ok when none is left
     QStringList opened;
+    bool desktopOpens = true; // false: a desktop without a launcher
     // The open-file dialog: answers in order ("" = cancel); what it was asked.
     QStringList filesToChoose;
     struct FileDialogCall { QString title, filters, defaultSuffix, preset; };
@@ -40,6 +41,7 @@ public:
     QString pdfOutput;
     bool cancelPrint = false;
     int printDialogs = 0;
+    QStringList printDocumentNames; // the name each print dialog was given
     QDateTime clock = QDateTime(QDate(2016, 12, 10), QTime(14, 5, 33));
     qint64 steadyMs = 0; // the steady clock; a test moves it on
 
