@@ -41,8 +41,6 @@ QColor fromColorValue(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-constexpr int currentWordColour = 11534336;  // dark blue
-constexpr int finishedWordColour = 7320994;  // muted green
 constexpr int lineNormalColour = 53401;
 constexpr int lineWrongColour = 14591;
 
@@ -399,7 +397,7 @@ void Form1::buildTypingArea()
     rt1->setAccessibleName(QStringLiteral("Source text"));
     rt1->setGeometry(twipsRect(585, 400, 6960, 3150));
     connect(rt1, &SourceBox::selectedByCandidate, this,
-            [this](int start, int length) { m_checker.setSourceSelection({start, length}); });
+            [this](int start, int length, int lap) { m_checker.setSourceSelection({start, length, lap}); });
 
     rt2 = new TypingBox(Frame1);
     rt2->setObjectName(QStringLiteral("rt2"));
@@ -819,10 +817,7 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
 
     m_checker.begin(sourceText);
     m_checker.setReadOnly(false);
-    // A fresh text in plain format: the box would otherwise give the whole
-    // text the format its cursor kept from the last test's current word.
-    rt1->setCurrentCharFormat(QTextCharFormat());
-    rt1->document()->setPlainText(m_checker.source());
+    rt1->showText(m_checker.source());
     markSource(m_checker.firstWord(), true);
     rt1->moveCursor(QTextCursor::Start);
     rt2->setFocus();
@@ -861,21 +856,10 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
 
 void Form1::markSource(const SourceRange &range, bool current)
 {
-    QTextCursor cursor(rt1->document());
-    cursor.setPosition(range.start);
-    cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(fromColorValue(current ? currentWordColour : finishedWordColour));
-    format.setFontUnderline(current);
-    cursor.mergeCharFormat(format);
-    if (current) {
-        // Keep the current word in sight without selecting anything.
-        QTextCursor caret(rt1->document());
-        caret.setPosition(range.start + range.length);
-        const QSignalBlocker block(rt1);
-        rt1->setTextCursor(caret);
-        rt1->ensureCursorVisible();
-    }
+    if (current)
+        rt1->markCurrent(range);
+    else
+        rt1->markFinished(range);
 }
 
 bool Form1::testRunning() const
