@@ -881,8 +881,7 @@ void Form1::onKeyPressed(char16_t key)
     if (result.wordChecked) {
         if (result.wordWrong)
             m_context.playSound(QStringLiteral("error.wav"));
-        markSource(result.finished, false);
-        markSource(result.current, true);
+        rt1->moveMark(result.finished, result.current);
     }
     if (result.edit == KeyResult::Edit::Append)
         rt2->appendCharacter(result.appended);

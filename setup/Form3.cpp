@@ -10,7 +10,10 @@
 #include "results/Form5.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <vector>
 #include <QDir>
+#include <QDirIterator>
 #include <QPrinter>
 #include <QEvent>
 #include <QFile>
@@ -25,6 +28,43 @@ namespace kw {
 namespace {
 
 constexpr qint64 minimumLessonSize = 7168; // 7 KB
+// Far more than thirty minutes of typing; the source box shows any text up
+// to this size at once, a larger file is refused before it is read.
+constexpr qint64 maximumLessonSize = 10 * 1024 * 1024;
+
+QString tooLargeMessage(const QString &path, qint64 size)
+{
+    return QStringLiteral("The test text \"%1\" is %2 bytes long. A test text may hold at most 10 MB (%3 bytes).")
+        .arg(path)
+        .arg(size)
+        .arg(maximumLessonSize);
+}
+
+// The saved records, newest first. One look at each file and one small entry
+// per record while sorting: a folder of ten thousand records lists quickly
+// and leaves nothing behind.
+QStringList recordsNewestFirst(const QString &folder)
+{
+    struct Entry {
+        qint64 modified;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    QDirIterator it(folder, QDir::Files | QDir::Readable);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.push_back({info.lastModified().toMSecsSinceEpoch(), info.fileName()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry &entry : entries)
+        names.append(std::move(entry.name));
+    return names;
+}
 const QColor optionColour(0, 0, 64);
 const QColor optionHover(0, 0, 192);
 
@@ -130,6 +170,8 @@ void Form3::buildControls()
     File1->setObjectName(QStringLiteral("File1"));
     File1->setAccessibleName(QStringLiteral("Previous results"));
     File1->setGeometry(twipsRect(675, 5460, 4455, 1230));
+    // One line per record in one font: the list need not measure every row.
+    File1->setUniformItemSizes(true);
     File1->installEventFilter(this);
     resultsCaption->setBuddy(File1);
     Command4 = new PictureButton(QStringLiteral("Command4"), QStringLiteral("View Results"), this);
@@ -297,6 +339,11 @@ void Form3::startTest()
             openWithReminder(QStringLiteral("Edit"));
         return;
     }
+    if (file.size() > maximumLessonSize) {
+        services.inform(this, tooLargeMessage(path, file.size()), MessageIcon::Exclamation);
+        List1->setFocus();
+        return;
+    }
 
     QFile lesson(path);
     if (!lesson.open(QIODevice::ReadOnly)) {
@@ -333,7 +380,7 @@ void Form3::refreshResultList()
     // Newest first: the record a candidate looks for is the one just saved.
     m_setup.savedFolderPath = paths::savedFolder();
     const QString folder = m_main.context().local(m_setup.savedFolderPath);
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::Time);
+    const QStringList names = recordsNewestFirst(folder);
     const QSignalBlocker block(File1);
     File1->clear();
     File1->addItems(names);
@@ -415,6 +462,11 @@ void Form3::chooseOtherText()
     if (file.size() < minimumLessonSize) {
         m_dialogPreset = path;
         services.inform(this, QStringLiteral("Please select a text file of minimum 7 KB."), MessageIcon::Exclamation);
+        return;
+    }
+    if (file.size() > maximumLessonSize) {
+        m_dialogPreset = path;
+        services.inform(this, tooLargeMessage(path, file.size()), MessageIcon::Exclamation);
         return;
     }
     List1->addItem(path);

@@ -283,11 +283,35 @@ int SourceBox::shownPosition(int start, int lap) const
 void SourceBox::markCurrent(const SourceRange &range)
 {
     mark(range, true);
+    showCaretAt(range);
 }
 
 void SourceBox::markFinished(const SourceRange &range)
 {
     mark(range, false);
+}
+
+void SourceBox::moveMark(const SourceRange &finished, const SourceRange &current)
+{
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    mark(finished, false);
+    mark(current, true);
+    edit.endEditBlock();
+    showCaretAt(current);
+}
+
+void SourceBox::showCaretAt(const SourceRange &range)
+{
+    const int end = shownPosition(range.start + range.length, range.lap);
+    if (end < 0)
+        return;
+    // Keep the current word in sight without selecting anything.
+    QTextCursor caret(document());
+    caret.setPosition(end);
+    const QSignalBlocker block(this);
+    setTextCursor(caret);
+    ensureCursorVisible();
 }
 
 void SourceBox::mark(const SourceRange &range, bool current)
@@ -320,14 +344,6 @@ void SourceBox::mark(const SourceRange &range, bool current)
     format.setForeground(current ? currentWordColour : finishedWordColour);
     format.setFontUnderline(current);
     cursor.mergeCharFormat(format);
-    if (current) {
-        // Keep the current word in sight without selecting anything.
-        QTextCursor caret(document());
-        caret.setPosition(int(shownEnd));
-        const QSignalBlocker block(this);
-        setTextCursor(caret);
-        ensureCursorVisible();
-    }
 }
 
 void SourceBox::mouseReleaseEvent(QMouseEvent *event)

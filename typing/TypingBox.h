@@ -23,8 +23,8 @@ public:
     // The box shows the end of the typed text: once it holds more than this,
     // whole lines are dropped from its top, so that a key costs the same
     // after thirty minutes as at the first word.
-    static constexpr int shownCharactersMax = 3000;
-    static constexpr int shownCharactersKept = 1500;
+    static constexpr int shownCharactersMax = 600;
+    static constexpr int shownCharactersKept = 300;
 
 signals:
     // Before the box acts on a key: `refused` set by a receiver cancels it.
@@ -68,16 +68,20 @@ public:
     // word (muted green); only these characters change their format.
     void markCurrent(const SourceRange &range);
     void markFinished(const SourceRange &range);
+    // Both at a space, laid out once.
+    void moveMark(const SourceRange &finished, const SourceRange &current);
 
     // The mark between the end of the lesson and its start again.
     static QString lapMark();
     // Where a range of the text lies in the box (-1 when it is not shown).
     int shownPosition(int start, int lap) const;
 
-    static constexpr int aheadMin = 1000;  // text kept shown after the current word
-    static constexpr int aheadAdded = 2000;
-    static constexpr int behindMax = 2500; // finished text kept before the stretch is cut
-    static constexpr int behindKept = 600;
+    // A box's worth of text (about 400 letters) and some: enough to read on
+    // and to scroll back a little, little enough to lay out at every space.
+    static constexpr int aheadMin = 400;   // text kept shown after the current word
+    static constexpr int aheadAdded = 700;
+    static constexpr int behindMax = 600;  // finished text kept before the stretch is cut
+    static constexpr int behindKept = 200;
 
 signals:
     void selectedByCandidate(int start, int length, int lap);
@@ -91,6 +95,7 @@ private:
     void appendStretch(qsizetype until);
     void dropFinishedLines(qsizetype before);
     void mark(const SourceRange &range, bool current);
+    void showCaretAt(const SourceRange &range);
 
     QString m_text;
     qsizetype m_shownFrom = 0; // positions in the text repeated lap after lap
