@@ -78,10 +78,10 @@ public:
 
     // A box's worth of text (about 400 letters) and some: enough to read on
     // and to scroll back a little, little enough to lay out at every space.
-    static constexpr int aheadMin = 400;   // text kept shown after the current word
-    static constexpr int aheadAdded = 700;
-    static constexpr int behindMax = 600;  // finished text kept before the stretch is cut
-    static constexpr int behindKept = 200;
+    static constexpr int aheadMin = 300;   // text kept shown after the current word
+    static constexpr int aheadAdded = 450;
+    static constexpr int behindMax = 400;  // finished text kept before the stretch is cut
+    static constexpr int behindKept = 120;
 
 signals:
     void selectedByCandidate(int start, int length, int lap);

@@ -423,6 +423,8 @@ void TestTypingTest::lessonStartsAgainAtItsEnd()
     QCOMPARE(formatAt(rt1, second).foreground().color(), QColor(162, 181, 111));
     QVERIFY(formatAt(rt1, rt1->shownPosition(8, 1)).fontUnderline());
     QCOMPARE(run.countedText, u"one two three one twx"_s);
+    if (const QString shots = qEnvironmentVariable("KW_SHOTS"); !shots.isEmpty())
+        f->form1().grab().save(shots + u"/lesson-again.png"_s);
     // The test runs on: the typing box takes keys as before.
     QVERIFY(!f->find<TypingBox>(u"rt2"_s)->isReadOnly());
 }
@@ -455,6 +457,8 @@ void TestTypingTest::longTestKeepsTheBoxesSmall()
     QTextCursor cursor(rt1->document());
     cursor.setPosition(at);
     QVERIFY(rt1->viewport()->rect().contains(rt1->cursorRect(cursor).center()));
+    if (const QString shots = qEnvironmentVariable("KW_SHOTS"); !shots.isEmpty())
+        f->form1().grab().save(shots + u"/long-test.png"_s);
 }
 
 void TestTypingTest::hindiSourceWrapsInsideTheBox()
