@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <sys/time.h>
 #include <memory>
 
 using namespace kw;
@@ -205,7 +206,7 @@ int benchStart(const QElapsedTimer &sinceMain)
 }
 
 // The setup screen shown over `records` saved results.
-void setupOver(int records, double *ms, long *kb)
+void setupOver(int records, double *firstMs, double *ms, long *kb)
 {
     Bench b([records](const DriveMap &drive) {
         const QString folder = drive.toLocal(paths::savedFolder());
@@ -220,12 +221,19 @@ void setupOver(int records, double *ms, long *kb)
                 qFatal("cannot write a record");
             f.write(body);
         }
+        // Saved an hour ago, as records are by the time the screen is shown.
+        const timeval past[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+        utimes(QFile::encodeName(folder).constData(), past);
     });
     b.open();
-    // Warm the fonts and styles with a first showing, as the program has by
-    // the time a candidate opens the screen a second time.
+    // The first showing reads the folder and warms fonts and styles; the
+    // second is what every later showing costs.
+    QElapsedTimer first;
+    first.start();
     b.form1->showSetupScreen(QStringLiteral("E"));
+    b.form1->setupScreen()->repaint();
     Bench::settle();
+    *firstMs = first.nsecsElapsed() / 1e6;
     b.form1->setupScreen()->hide();
     Bench::settle();
     const long before = rssKb();
@@ -240,12 +248,13 @@ void setupOver(int records, double *ms, long *kb)
 
 int benchSetup()
 {
-    double fewMs = 0, manyMs = 0;
+    double fewFirst = 0, fewMs = 0, manyFirst = 0, manyMs = 0;
     long fewKb = 0, manyKb = 0;
-    setupOver(2, &fewMs, &fewKb);
-    setupOver(10000, &manyMs, &manyKb);
-    std::printf("setup records=2 show_ms=%.1f rss_delta_kb=%ld records=10000 show_ms=%.1f rss_delta_kb=%ld\n", fewMs,
-                fewKb, manyMs, manyKb);
+    setupOver(2, &fewFirst, &fewMs, &fewKb);
+    setupOver(10000, &manyFirst, &manyMs, &manyKb);
+    std::printf("setup records=2 first_show_ms=%.1f show_ms=%.1f rss_delta_kb=%ld "
+                "records=10000 first_show_ms=%.1f show_ms=%.1f rss_delta_kb=%ld\n",
+                fewFirst, fewMs, fewKb, manyFirst, manyMs, manyKb);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 #include <QDir>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QPrinter>
 #include <QEvent>
@@ -43,7 +44,7 @@ QString tooLargeMessage(const QString &path, qint64 size)
 // The saved records, newest first. One look at each file and one small entry
 // per record while sorting: a folder of ten thousand records lists quickly
 // and leaves nothing behind.
-QStringList recordsNewestFirst(const QString &folder)
+QStringList readRecordsNewestFirst(const QString &folder)
 {
     struct Entry {
         qint64 modified;
@@ -64,6 +65,24 @@ QStringList recordsNewestFirst(const QString &folder)
     for (Entry &entry : entries)
         names.append(std::move(entry.name));
     return names;
+}
+
+// The folder is read again only when a record came, went or was renamed
+// (each changes the folder's own time), not at every showing of the screen.
+QStringList recordsNewestFirst(const QString &folder)
+{
+    struct Listing {
+        QString folder;
+        QDateTime changed;
+        QStringList names;
+    };
+    static Listing last;
+    const QDateTime changed = QFileInfo(folder).fileTime(QFileDevice::FileModificationTime);
+    // A change within the clock's last tick might not have moved the time yet.
+    const bool settled = changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) > 2000;
+    if (!(settled && last.folder == folder && last.changed == changed))
+        last = {folder, settled ? changed : QDateTime(), readRecordsNewestFirst(folder)};
+    return last.names;
 }
 const QColor optionColour(0, 0, 64);
 const QColor optionHover(0, 0, 192);
