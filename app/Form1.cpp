@@ -33,6 +33,8 @@
 #include <QShortcut>
 #include <QTextCursor>
 
+#include <utility>
+
 namespace kw {
 
 namespace {
@@ -43,8 +45,6 @@ QColor fromColorValue(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
-constexpr int currentWordColour = 11534336;  // dark blue
-constexpr int finishedWordColour = 7320994;  // muted green
 constexpr int lineNormalColour = 53401;
 constexpr int lineWrongColour = 14591;
 
@@ -146,17 +146,19 @@ Form1::Form1(AppContext &context)
     buildWelcomePanel();
 
     connect(&m_session, &TestSession::remainingTimeChanged, this, &Form1::showClock);
-    connect(&m_session, &TestSession::sourceChanged, this, [this](const QString &text) {
-        // A fresh text in plain format: the box would otherwise give the whole
-        // text the format its cursor kept from the last test's current word.
-        rt1->setCurrentCharFormat(QTextCharFormat());
-        rt1->document()->setPlainText(text);
-    });
-    connect(&m_session, &TestSession::currentWordChanged, this, [this](SourceRange range) { markSource(range, true); });
+    connect(&m_session, &TestSession::sourceChanged, rt1, &SourceBox::showText);
+    // A space finishes one word and makes the next current: both marks move in
+    // one edit of the source box, so it is laid out once.
     connect(&m_session, &TestSession::wordFinished, this, [this](SourceRange range, bool wrong) {
         if (wrong)
             m_context.playSound(QStringLiteral("error.wav"));
-        markSource(range, false);
+        m_finishedWord = range;
+    });
+    connect(&m_session, &TestSession::currentWordChanged, this, [this](SourceRange range) {
+        if (m_finishedWord)
+            rt1->moveMark(*std::exchange(m_finishedWord, std::nullopt), range);
+        else
+            rt1->markCurrent(range);
     });
     connect(&m_session, &TestSession::timeOver, this, &Form1::timeOver);
     m_housekeeping.setInterval(TestClock::housekeepingIntervalMs);
@@ -436,7 +438,7 @@ void Form1::buildTypingArea()
     rt1->setAccessibleName(QStringLiteral("Source text"));
     rt1->setGeometry(twipsRect(585, 400, 6960, 3150));
     connect(rt1, &SourceBox::selectedByCandidate, this,
-            [this](int start, int length) { m_session.selectSource({start, length}); });
+            [this](int start, int length, int lap) { m_session.selectSource({start, length, lap}); });
 
     rt2 = new TypingBox(m_typingArea);
     rt2->setObjectName(QStringLiteral("rt2"));
@@ -937,25 +939,6 @@ void Form1::beginTest(const TestStart &start)
     Command2->setFaces(m_context.picture(QStringLiteral("7.bmp")), m_context.picture(QStringLiteral("77.bmp")));
     Command5->setFaces(m_context.picture(QStringLiteral("9.bmp")), m_context.picture(QStringLiteral("99.bmp")));
     rt2->setFocus();
-}
-
-void Form1::markSource(const SourceRange &range, bool current)
-{
-    QTextCursor cursor(rt1->document());
-    cursor.setPosition(range.start);
-    cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(fromColorValue(current ? currentWordColour : finishedWordColour));
-    format.setFontUnderline(current);
-    cursor.mergeCharFormat(format);
-    if (current) {
-        // Keep the current word in sight without selecting anything.
-        QTextCursor caret(rt1->document());
-        caret.setPosition(range.start + range.length);
-        const QSignalBlocker block(rt1);
-        rt1->setTextCursor(caret);
-        rt1->ensureCursorVisible();
-    }
 }
 
 void Form1::onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused)

@@ -128,13 +128,14 @@ private:
     void onKeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
     void onKeyPressed(char16_t key);
     void onTypingSelectionChanged();
-    void markSource(const SourceRange &range, bool current);
     void setBoxFonts(const QString &family);
     // The password, when the settings allow a Setting dialog to open at all.
     std::optional<QString> passwordForDialog();
 
     AppContext &m_context;
     TestSession m_session;
+    // The word a space just finished, until the session names the next current one.
+    std::optional<SourceRange> m_finishedWord;
     bool m_mainEnabled = true;
     // The live switches; their menu entries' check marks show them.
     bool m_paperMode = false;

@@ -6,7 +6,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/<preset>/bin/bench_timeover [--stall MS] [--minutes N]
 #include "app/Form1.h"
 #include "drive/Installation.h"
-#include "platform/QtServices.h"
+#include "bench/BenchServices.h"
 #include "setup/Form3.h"
 
 #include <QApplication>
@@ -23,42 +23,6 @@
 
 using namespace kw;
 
-namespace {
-
-// The desktop's services, but a message is written out with its moment
-// instead of waiting for a click.
-class TimedServices final : public Services
-{
-public:
-    explicit TimedServices(const QElapsedTimer &since) : m_since(since) {}
-    MessageAnswer message(QWidget *, const Message &m) override
-    {
-        std::printf("%9.3f s  message: %s\n", m_since.nsecsElapsed() / 1e9, qPrintable(m.text));
-        if (onMessage)
-            onMessage(m);
-        return MessageAnswer::Ok;
-    }
-    bool shellOpen(QWidget *, const QString &) override { return true; }
-    QString chooseOpenFile(QWidget *, const QString &, const QString &, const QString &, const QString &) override
-    {
-        return {};
-    }
-    void playSound(const QString &) override {}
-    void emptyClipboard() override {}
-    void endProgram() override { QCoreApplication::exit(); }
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    qint64 monotonicMs() const override { return m_real.monotonicMs(); }
-    std::unique_ptr<QPrinter> choosePrinter(QWidget *, const QString &) override { return nullptr; }
-
-    std::function<void(const Message &)> onMessage;
-
-private:
-    const QElapsedTimer &m_since;
-    QtServices m_real;
-};
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -72,7 +36,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     QElapsedTimer since;
-    TimedServices services(since);
+    bench::BenchServices services;
     AppContext context{services, DriveMap(dir.path()), QStringLiteral(KW_IMAGE_DIR)};
     if (const QString error = layOutInstallation(context.imageFolder, context.drive); !error.isEmpty())
         qFatal("%s", qPrintable(error));
@@ -91,6 +55,7 @@ int main(int argc, char **argv)
     int oldTicks = 0;
     QObject::connect(&form1.session(), &TestSession::remainingTimeChanged, [&] { ++ticks; });
     services.onMessage = [&](const Message &m) {
+        std::printf("%9.3f s  message: %s\n", since.nsecsElapsed() / 1e9, qPrintable(m.text));
         if (!m.text.startsWith(QStringLiteral("Your time is over")))
             return;
         const TestRun &run = form1.testRun();

@@ -4,12 +4,65 @@
 #include "text/TextNumbers.h"
 #include "typing/TestSession.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+#include <vector>
+
 namespace kw {
+
+namespace {
+
+// The saved records, newest first. One look at each file and one small entry
+// per record while sorting: a folder of ten thousand records lists quickly
+// and leaves nothing behind.
+QStringList readRecordsNewestFirst(const QString &folder)
+{
+    struct Entry {
+        qint64 modified;
+        QString name;
+    };
+    std::vector<Entry> entries;
+    QDirIterator it(folder, QDir::Files | QDir::Readable);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        entries.push_back({info.lastModified().toMSecsSinceEpoch(), info.fileName()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(qsizetype(entries.size()));
+    for (Entry &entry : entries)
+        names.append(std::move(entry.name));
+    return names;
+}
+
+// The folder is read again only when a record came, went or was renamed
+// (each changes the folder's own time), not at every showing of the screen.
+QStringList recordsNewestFirst(const QString &folder)
+{
+    struct Listing {
+        QString folder;
+        QDateTime changed;
+        QStringList names;
+    };
+    static Listing last;
+    const QDateTime changed = QFileInfo(folder).fileTime(QFileDevice::FileModificationTime);
+    // A change within the clock's last tick might not have moved the time yet.
+    const bool settled = changed.isValid() && changed.msecsTo(QDateTime::currentDateTime()) > 2000;
+    if (!(settled && last.folder == folder && last.changed == changed))
+        last = {folder, settled ? changed : QDateTime(), readRecordsNewestFirst(folder)};
+    return last.names;
+}
+
+} // namespace
 
 QString RecordStore::dateText(const QDateTime &ended)
 {
@@ -62,7 +115,7 @@ QString RecordStore::save(const Record &record) const
 QStringList RecordStore::names() const
 {
     // Newest first: the record a candidate looks for is the one just saved.
-    return QDir(folder()).entryList(QDir::Files | QDir::Readable, QDir::Time);
+    return recordsNewestFirst(folder());
 }
 
 std::optional<rtf::Document> RecordStore::read(const QString &localPath)

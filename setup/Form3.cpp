@@ -25,6 +25,18 @@ namespace kw {
 namespace {
 
 constexpr qint64 minimumLessonSize = 7168; // 7 KB
+// Far more than thirty minutes of typing; the source box shows any text up
+// to this size at once, a larger file is refused before it is read.
+constexpr qint64 maximumLessonSize = 10 * 1024 * 1024;
+
+QString tooLargeMessage(const QString &path, qint64 size)
+{
+    return QStringLiteral("The test text \"%1\" is %2 bytes long. A test text may hold at most 10 MB (%3 bytes).")
+        .arg(path)
+        .arg(size)
+        .arg(maximumLessonSize);
+}
+
 const QColor optionColour(0, 0, 64);
 const QColor optionHover(0, 0, 192);
 
@@ -140,6 +152,8 @@ void Form3::buildControls()
     File1->setObjectName(QStringLiteral("File1"));
     File1->setAccessibleName(QStringLiteral("Previous results"));
     File1->setGeometry(twipsRect(675, 5460, 4455, 1230));
+    // One line per record in one font: the list need not measure every row.
+    File1->setUniformItemSizes(true);
     File1->installEventFilter(this);
     resultsCaption->setBuddy(File1);
     Command4 = new PictureButton(QStringLiteral("Command4"), QStringLiteral("View Results"), this);
@@ -310,6 +324,11 @@ void Form3::startTest()
             openWithReminder(QStringLiteral("Edit"));
         return;
     }
+    if (file.size() > maximumLessonSize) {
+        services.inform(this, tooLargeMessage(path, file.size()), MessageIcon::Exclamation);
+        List1->setFocus();
+        return;
+    }
 
     QFile lesson(path);
     if (!lesson.open(QIODevice::ReadOnly)) {
@@ -419,6 +438,11 @@ void Form3::chooseOtherText()
     if (file.size() < minimumLessonSize) {
         m_dialogPreset = path;
         services.inform(this, QStringLiteral("Please select a text file of minimum 7 KB."), MessageIcon::Exclamation);
+        return;
+    }
+    if (file.size() > maximumLessonSize) {
+        m_dialogPreset = path;
+        services.inform(this, tooLargeMessage(path, file.size()), MessageIcon::Exclamation);
         return;
     }
     List1->addItem(path);

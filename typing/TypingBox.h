@@ -3,6 +3,8 @@
 // main window before it acts, never edits on its own, and takes nothing from
 // the clipboard or a drop; the source box reports the candidate's clicks and
 // drags as selections.
+#include "typing/WordChecker.h"
+
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -17,6 +19,12 @@ public:
     void appendCharacter(QChar ch);
     void deleteLastCharacter();
     void caretToEnd();
+
+    // The box shows the end of the typed text: once it holds more than this,
+    // whole lines are dropped from its top, so that a key costs the same
+    // after thirty minutes as at the first word.
+    static constexpr int shownCharactersMax = 600;
+    static constexpr int shownCharactersKept = 300;
 
 signals:
     // Before the box acts on a key: `refused` set by a receiver cancels it.
@@ -35,24 +43,63 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    void dropLeadingLines();
     // Alt held with digits of the numeric keypad types the code page byte of
     // that number when Alt is released ("Alt+0216"), as typists learn it.
     bool collectAltCode(const QKeyEvent *event);
     QString m_altDigits;
 };
 
+// The source box holds the lesson text but lays out only a stretch of it
+// around the current word: the stretch moves on with the word, so that
+// neither a start nor a key costs more for a longer text. Past its end the
+// lesson follows again after a visible mark, as often as the test runs on.
 class SourceBox : public QTextEdit
 {
     Q_OBJECT
 public:
     explicit SourceBox(QWidget *parent);
 
+    void showText(const QString &text);
+    // Empties the box and forgets the text (hides QTextEdit::clear(), which
+    // would keep the stretch's bookkeeping).
+    void clear();
+    // The current word (dark blue, underlined, kept in sight) and a finished
+    // word (muted green); only these characters change their format.
+    void markCurrent(const SourceRange &range);
+    void markFinished(const SourceRange &range);
+    // Both at a space, laid out once.
+    void moveMark(const SourceRange &finished, const SourceRange &current);
+
+    // The mark between the end of the lesson and its start again.
+    static QString lapMark();
+    // Where a range of the text lies in the box (-1 when it is not shown).
+    int shownPosition(int start, int lap) const;
+
+    // A box's worth of text (about 400 letters) and some: enough to read on
+    // and to scroll back a little, little enough to lay out at every space.
+    static constexpr int aheadMin = 300;   // text kept shown after the current word
+    static constexpr int aheadAdded = 450;
+    static constexpr int behindMax = 400;  // finished text kept before the stretch is cut
+    static constexpr int behindKept = 120;
+
 signals:
-    void selectedByCandidate(int start, int length);
+    void selectedByCandidate(int start, int length, int lap);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    qsizetype period() const { return m_text.size() + lapMark().size(); }
+    void appendStretch(qsizetype until);
+    void dropFinishedLines(qsizetype before);
+    void mark(const SourceRange &range, bool current);
+    void showCaretAt(const SourceRange &range);
+
+    QString m_text;
+    qsizetype m_shownFrom = 0; // positions in the text repeated lap after lap
+    qsizetype m_shownTo = 0;
 };
 
 } // namespace kw

@@ -44,8 +44,13 @@ bool WordChecker::begin(const QString &sourceText)
     m_source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_source.replace(u'\r', u'\n');
     m_typed.clear();
-    typedChanged();
+    m_run.typedLessLast.clear();
+    m_run.countedCharacters = int(m_run.countedText.size());
     m_expectedFollowsSelection = false;
+    m_lap = 0;
+    m_textEnd = int(m_source.size());
+    while (m_textEnd > 0 && (m_source.at(m_textEnd - 1) == u' ' || m_source.at(m_textEnd - 1) == u'\n'))
+        --m_textEnd;
     m_run.spaceAfterWord = nextSpace(0);
     if (m_run.spaceAfterWord == 0) {
         m_selection = {};
@@ -81,14 +86,32 @@ void WordChecker::select(SourceRange range)
 
 void WordChecker::setSourceSelection(SourceRange range)
 {
+    range.lap = qMax(0, range.lap);
     range.start = qBound(0, range.start, int(m_source.size()));
     range.length = qBound(0, range.length, int(m_source.size()) - range.start);
     select(range);
 }
 
-void WordChecker::typedChanged()
+// The typed text grows and shrinks only at its end, so the text without its
+// last character follows it a character at a time: no key copies the whole
+// typed text, however long the test has run.
+void WordChecker::appendTyped(QChar ch)
 {
-    m_run.typedLessLast = m_typed.size() < 2 ? m_typed : m_typed.left(m_typed.size() - 1);
+    m_typed += ch;
+    if (m_typed.size() <= 2)
+        m_run.typedLessLast = m_typed.size() < 2 ? m_typed : m_typed.left(1);
+    else
+        m_run.typedLessLast += m_typed.at(m_typed.size() - 2);
+    m_run.countedCharacters = int(m_run.countedText.size());
+}
+
+void WordChecker::chopTyped()
+{
+    m_typed.chop(1);
+    if (m_typed.size() < 2)
+        m_run.typedLessLast = m_typed;
+    else
+        m_run.typedLessLast.chop(1);
     m_run.countedCharacters = int(m_run.countedText.size());
 }
 
@@ -102,7 +125,8 @@ KeyResult WordChecker::keyPress(char16_t key, bool running)
         if (key == space) {
             checkWord(result);
         } else if (key == backspace) {
-            if (m_typed.size() >= 2 && m_typed == run.typedLessLast + u' ')
+            // The typed text is its text without the last character plus a space.
+            if (m_typed.size() >= 2 && m_typed.back() == u' ')
                 run.lastKeyKind = KeyKind::Space; // refused below: the space stays
             else if (run.lastKeyKind == KeyKind::Space)
                 key = space; // a space instead, which closes no word
@@ -119,16 +143,14 @@ KeyResult WordChecker::keyPress(char16_t key, bool running)
         return result;
     if (key == backspace) {
         if (!m_typed.isEmpty()) {
-            m_typed.chop(1);
+            chopTyped();
             result.edit = KeyResult::Edit::DeleteLast;
         }
     } else if (key == enter || key >= space) {
         result.appended = key == enter ? QChar(u'\n') : QChar(key);
-        m_typed += result.appended;
+        appendTyped(result.appended);
         result.edit = KeyResult::Edit::Append;
     }
-    if (result.edit != KeyResult::Edit::None)
-        typedChanged();
     return result;
 }
 
@@ -144,13 +166,18 @@ void WordChecker::checkWord(KeyResult &result)
     if (wrong) {
         result.wordWrong = true;
         run.wrongWordCount += 1;
-        const QString entry = run.typedWord + marks.logOpen + run.expectedWord + marks.logClose;
-        run.errorLog = run.errorLog.isEmpty() ? entry : run.errorLog + marks.logSeparator + entry;
+        // Appended in place: the logs grow by the word, never copied whole.
+        if (!run.errorLog.isEmpty())
+            run.errorLog += marks.logSeparator;
+        run.errorLog += run.typedWord + marks.logOpen + run.expectedWord + marks.logClose;
         piece += marks.transcriptOpen + run.expectedWord + marks.transcriptClose;
     }
-    run.typedTranscript = run.typedTranscript.isEmpty() ? piece : run.typedTranscript + u' ' + piece;
-    const QString counted = run.typedWord.size() > run.expectedWord.size() ? run.expectedWord : run.typedWord;
-    run.countedText = run.countedText.isEmpty() ? counted : run.countedText + u' ' + counted;
+    if (!run.typedTranscript.isEmpty())
+        run.typedTranscript += u' ';
+    run.typedTranscript += piece;
+    if (!run.countedText.isEmpty())
+        run.countedText += u' ';
+    run.countedText += run.typedWord.size() > run.expectedWord.size() ? run.expectedWord : run.typedWord;
 
     run.typedWord.clear();
     run.wordKeyCount = 0;
@@ -159,21 +186,26 @@ void WordChecker::checkWord(KeyResult &result)
 
     if (run.spaceBeforeWord == 0) {
         run.spaceAfterWord = nextSpace(0);
-        select(firstWord());
+        select({firstWord().start, firstWord().length, m_lap});
     }
     result.finished = m_selection;
 
-    // Past the last space there is no next word: the current word becomes an
-    // empty one at the end of the text, and later words are checked against it.
     const int length = int(m_source.size());
-    int before = nextSpace(run.spaceBeforeWord);
-    if (before == 0)
-        before = length + 1;
+    const int before = nextSpace(run.spaceBeforeWord);
+    if (before == 0 || before >= m_textEnd) {
+        // Past the last word the lesson starts again from its first word, and
+        // the test runs on until its time is over.
+        m_lap += 1;
+        run.spaceBeforeWord = 0;
+        run.spaceAfterWord = nextSpace(0);
+        select({firstWord().start, firstWord().length, m_lap});
+        result.current = m_selection;
+        return;
+    }
     run.spaceBeforeWord = before;
-    run.spaceAfterWord = before > length ? 0 : nextSpace(before);
-    const int start = qMin(before, length);
+    run.spaceAfterWord = nextSpace(before);
     const int end = run.spaceAfterWord > 0 ? run.spaceAfterWord - 1 : length;
-    select({start, end - start});
+    select({before, end - before, m_lap});
     result.current = m_selection;
 }
 

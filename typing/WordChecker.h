@@ -12,9 +12,13 @@
 
 namespace kw {
 
+// A range of the source text. When the candidate types past the last word the
+// lesson starts again from its first word: `lap` counts those rounds, and
+// start and length stay within the text itself.
 struct SourceRange {
     int start = 0; // 0-based
     int length = 0;
+    int lap = 0;
     bool operator==(const SourceRange &) const = default;
 };
 
@@ -55,6 +59,8 @@ public:
 
     // A selection made in the source box (a click or drag by the candidate).
     void setSourceSelection(SourceRange range);
+    // How often the lesson has started again from its first word.
+    int lap() const { return m_lap; }
 
     const QString &source() const { return m_source; }
     const QString &typedText() const { return m_typed; }
@@ -67,12 +73,15 @@ private:
     void checkWord(KeyResult &result);
     int nextSpace(int afterPosition) const; // 1-based, 0 when none
     void select(SourceRange range);
-    void typedChanged();
+    void appendTyped(QChar ch);
+    void chopTyped();
 
     TestRun &m_run;
     QString m_source;
     QString m_typed;
     SourceRange m_selection;
+    int m_lap = 0;
+    int m_textEnd = 0; // just behind the last character that is not a blank or line break
     bool m_expectedFollowsSelection = false; // off from a start until its first space
     bool m_readOnly = true;
 };

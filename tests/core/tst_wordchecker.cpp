@@ -52,6 +52,9 @@ private slots:
     void backspace();
     void currentWordMovesOnAndIsMarked();
     void lastWordAndBeyond();
+    void endOfTextWithBlanks_data();
+    void endOfTextWithBlanks();
+    void longTestKeepsTheRunWhole();
     void clickInSourceChangesExpectedWord();
     void firstWordBeforeAnySpace();
     void sourceWithoutSpaceHasNoFirstWord();
@@ -193,23 +196,46 @@ void TestWordChecker::lastWordAndBeyond()
     QCOMPARE(test.run.expectedWord, QStringLiteral("b"));
     QCOMPARE(test.checker.sourceSelection(), (SourceRange{2, 1}));
 
-    // Past the end every word is checked against an empty word at the end.
-    KeyResult result;
+    // Past the last word the lesson starts again from its first word.
     typeKeys(test.checker, QStringLiteral("b"));
-    result = test.checker.keyPress(u' ', true);
+    KeyResult result = test.checker.keyPress(u' ', true);
     QCOMPARE(result.finished, (SourceRange{2, 1}));
-    QCOMPARE(result.current, (SourceRange{3, 0}));
-    typeKeys(test.checker, QStringLiteral("c d "));
-    QCOMPARE(test.run.wrongWordCount, 2);
-    QCOMPARE(test.run.errorLog, QStringLiteral("c [], d []"));
-    // Longer than the empty expected word, so each counts as empty.
-    QCOMPARE(test.run.countedText, QStringLiteral("a b  "));
-    QCOMPARE(test.checker.sourceSelection(), (SourceRange{3, 0}));
+    QCOMPARE(result.current, (SourceRange{0, 1, 1}));
+    QCOMPARE(test.checker.lap(), 1);
+    QCOMPARE(test.run.expectedWord, QStringLiteral("a"));
+    QCOMPARE(test.run.spaceBeforeWord, 0);
+    QCOMPARE(test.run.spaceAfterWord, 2);
 
-    // A text that ends with a space: its last word is empty, then the same.
-    Started trailing(QStringLiteral("a b "));
-    typeKeys(trailing.checker, QStringLiteral("a b x y "));
-    QCOMPARE(trailing.run.errorLog, QStringLiteral("x [], y []"));
+    // and moves on as usual, lap after lap, checking every word against the lesson.
+    typeKeys(test.checker, QStringLiteral("a b a x "));
+    QCOMPARE(test.checker.lap(), 3);
+    QCOMPARE(test.run.wrongWordCount, 1);
+    QCOMPARE(test.run.errorLog, QStringLiteral("x [b]"));
+    QCOMPARE(test.run.countedText, QStringLiteral("a b a b a x"));
+    QCOMPARE(test.checker.sourceSelection(), (SourceRange{0, 1, 3}));
+    QCOMPARE(test.run.expectedWord, QStringLiteral("a"));
+}
+
+void TestWordChecker::endOfTextWithBlanks_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("trailing space") << u"a b "_s;
+    QTest::newRow("trailing line break") << u"a b\r\n"_s;
+    QTest::newRow("blanks and breaks") << u"a b \n \n"_s;
+}
+
+void TestWordChecker::endOfTextWithBlanks()
+{
+    // Blanks and line breaks after the last word make no empty word to type.
+    QFETCH(QString, source);
+    Started test(source);
+    typeKeys(test.checker, QStringLiteral("a "));
+    QCOMPARE(test.run.expectedWord.trimmed(), QStringLiteral("b"));
+    typeKeys(test.checker, test.run.expectedWord + u' ');
+    QCOMPARE(test.checker.lap(), 1);
+    QCOMPARE(test.run.expectedWord, QStringLiteral("a"));
+    typeKeys(test.checker, QStringLiteral("a "));
+    QCOMPARE(test.run.wrongWordCount, 0);
 }
 
 void TestWordChecker::clickInSourceChangesExpectedWord()
@@ -268,6 +294,30 @@ void TestWordChecker::keysWhileNotRunning()
     const KeyResult result = test.checker.keyPress(u'x', false);
     QCOMPARE(result.edit, KeyResult::Edit::None);
     QCOMPARE(test.checker.typedText(), QStringLiteral("The "));
+}
+
+void TestWordChecker::longTestKeepsTheRunWhole()
+{
+    // Thousands of words: every field the report reads is the whole of the
+    // test, and the text without its last character follows every key.
+    Started test(QStringLiteral("one two three"));
+    QString typed;
+    for (int i = 0; i < 3000; ++i) {
+        const QString word = i % 7 == 0 ? QStringLiteral("xx") : QStringList{u"one"_s, u"two"_s, u"three"_s}.at(i % 3);
+        typeKeys(test.checker, word + u' ');
+        typed += word + u' ';
+    }
+    typeKeys(test.checker, QStringLiteral("th\bt"));
+    typed += QStringLiteral("tt");
+    QCOMPARE(test.checker.typedText(), typed);
+    QCOMPARE(test.run.typedLessLast, typed.chopped(1));
+    QCOMPARE(test.run.wrongWordCount, 429);
+    QCOMPARE(test.run.countedCharacters, int(test.run.countedText.size()));
+    QCOMPARE(test.run.countedText.count(u' '), 2999);
+    QCOMPARE(test.run.errorLog.count(QStringLiteral("xx [")), 429);
+    // Backspace right after a space is still refused after all those words.
+    typeKeys(test.checker, QStringLiteral(" \b"));
+    QCOMPARE(test.checker.typedText(), typed + u' ');
 }
 
 QTEST_GUILESS_MAIN(TestWordChecker)

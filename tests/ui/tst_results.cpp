@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <sys/time.h>
+
 using namespace kw;
 using namespace kw::test;
 using namespace Qt::StringLiterals;
@@ -57,6 +59,7 @@ private slots:
     void aVanishedFolderIsMadeAgain();
     void previousResultsNeedASelection_data();
     void previousResultsNeedASelection();
+    void resultsListNewestFirstAndFollowsTheFolder();
     void viewerShowsARecordAsSaved();
     void viewerRefusesWhatIsNotARecord();
     void enterInTheResultsListOpensTheRecord();
@@ -354,6 +357,38 @@ void TestResults::previousResultsNeedASelection()
     QCOMPARE(list->selectedItems().size(), 1);
     QVERIFY(!f.form1().viewer()->isVisible());
     QCOMPARE(f.services.printDialogs, 0);
+}
+
+void TestResults::resultsListNewestFirstAndFollowsTheFolder()
+{
+    QString folder;
+    const auto age = [](const QString &path, int hours) {
+        const timeval times[2] = {{time(nullptr) - hours * 3600, 0}, {time(nullptr) - hours * 3600, 0}};
+        QVERIFY(utimes(QFile::encodeName(path).constData(), times) == 0);
+    };
+    ScreenFixture f([&](const QString &root) {
+        folder = DriveMap(root).toLocal(paths::savedFolder());
+        for (const auto &[name, hours] : {std::pair{"20-15  a.rtf", 5}, std::pair{"30-15  b.rtf", 3}, std::pair{"25-15  c.rtf", 4}}) {
+            writeFile(folder + u'/' + QString::fromLatin1(name), "{\\rtf1 x}");
+            age(folder + u'/' + QString::fromLatin1(name), hours);
+        }
+        age(folder, 2);
+    });
+    const auto shownNames = [&] {
+        f.form1().showSetupScreen(u"E"_s);
+        auto *list = f.find<QListWidget>(f.form1().setupScreen(), u"File1"_s);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        f.form1().setupScreen()->hide();
+        return names.filter(u"-15  "_s);
+    };
+    QCOMPARE(shownNames(), (QStringList{u"30-15  b.rtf"_s, u"25-15  c.rtf"_s, u"20-15  a.rtf"_s}));
+    QCOMPARE(shownNames(), (QStringList{u"30-15  b.rtf"_s, u"25-15  c.rtf"_s, u"20-15  a.rtf"_s}));
+    // A record saved since, and one gone: the next showing reads the folder again.
+    writeFile(folder + u"/40-15  d.rtf"_s, "{\\rtf1 x}");
+    QFile::remove(folder + u"/25-15  c.rtf"_s);
+    QCOMPARE(shownNames(), (QStringList{u"40-15  d.rtf"_s, u"30-15  b.rtf"_s, u"20-15  a.rtf"_s}));
 }
 
 void TestResults::viewerShowsARecordAsSaved()

@@ -269,6 +269,13 @@ void TestSetupScreen::lessonSizeLimit_data()
     QTest::newRow("7167, Yes, Hindi")
         << u"H"_s << 7167 << QList{MessageAnswer::Yes} << false
         << QStringList{tooSmall, u"Please select 'Devlys 010' font in Text-Editor before Edit Test-Text."_s} << true;
+    // The largest text accepted starts; one byte more is refused, naming the file and its size.
+    QTest::newRow("10 MB starts") << u"E"_s << 10485760 << QList<MessageAnswer>{} << true << QStringList{} << false;
+    QTest::newRow("10 MB and a byte")
+        << u"E"_s << 10485761 << QList<MessageAnswer>{} << false
+        << QStringList{u"The test text \"{file}\" is 10485761 bytes long. A test text may hold at most 10 MB "
+                       "(10485760 bytes)."_s}
+        << false;
 }
 
 void TestSetupScreen::lessonSizeLimit()
@@ -286,9 +293,11 @@ void TestSetupScreen::lessonSizeLimit()
     f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(37);
     f.services.answers = answers;
     form3->startTest();
-    QTEST(f.services.messageTexts(), "messages");
-    QCOMPARE(form3->setup().lessonFileSize, QString::number(size));
     const QString local = f.local(paths::editFolder + name);
+    QFETCH(QStringList, messages);
+    messages.replaceInStrings(u"{file}"_s, local);
+    QCOMPARE(f.services.messageTexts(), messages);
+    QCOMPARE(form3->setup().lessonFileSize, QString::number(size));
     QCOMPARE(f.services.opened, opened ? QStringList{local} : QStringList{});
     QCOMPARE(f.find<QWidget>(u"Picture2"_s)->isVisible(), started);
     if (!started) {

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QInputMethodEvent>
+#include <QScrollBar>
 
 using namespace kw;
 using namespace kw::test;
@@ -51,6 +53,12 @@ private slots:
     void nothingIsPasted();
     void mouseInTheTypingBox();
     void newButtonGoesBackToSetup();
+    void inputMethodCommits_data();
+    void inputMethodCommits();
+    void lessonStartsAgainAtItsEnd();
+    void longTestKeepsTheBoxesSmall();
+    void hindiSourceWrapsInsideTheBox();
+    void hugeTextShowsAStretch();
     void startAfterATestResetsEverything();
 
 private:
@@ -398,6 +406,134 @@ void TestTypingTest::startAfterATestResetsEverything()
         QVERIFY2(!formatAt(rt1, position).fontUnderline(), qPrintable(QString::number(position)));
         QVERIFY(formatAt(rt1, position).foreground().color() != QColor(0, 0, 176));
     }
+}
+
+void TestTypingTest::inputMethodCommits_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("dead key letter") << u"\u00E9"_s << u"T\u00E9"_s;
+    QTest::newRow("compose sequence") << u"\u00F1"_s << u"T\u00F1"_s;
+    QTest::newRow("plain letter") << u"h"_s << u"Th"_s;
+    QTest::newRow("eleven words") << u"the cat sat on the mat and the dog sat on it"_s << u"T"_s;
+    QTest::newRow("two letters") << u"he"_s << u"T"_s;
+    QTest::newRow("letter outside the code page") << u"\u0915"_s << u"T"_s;
+    QTest::newRow("nothing committed") << QString() << u"T"_s;
+}
+
+void TestTypingTest::inputMethodCommits()
+{
+    auto f = startWith("The cat sat on");
+    f->type(u"T"_s);
+    QFETCH(QString, commit);
+    QInputMethodEvent event(u"pre"_s, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(f->find<TypingBox>(u"rt2"_s), &event);
+    QTEST(f->find<TypingBox>(u"rt2"_s)->toPlainText(), "typed");
+    QTEST(f->form1().checker().typedText(), "typed");
+    // Nothing was checked or counted beyond the keys.
+    QCOMPARE(f->form1().testRun().countedText, QString());
+    QCOMPARE(f->form1().testRun().wrongWordCount, 0);
+}
+
+void TestTypingTest::lessonStartsAgainAtItsEnd()
+{
+    auto f = startWith("The cat sat on");
+    // A short lesson on the running test's screen.
+    f->form1().beginTest({Language::English, f->form1().windowTitle(), u"one two three"_s, 1});
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    const QString again = u"one two three"_s + SourceBox::lapMark() + u"one two three"_s;
+    QVERIFY2(rt1->toPlainText().startsWith(again), qPrintable(rt1->toPlainText().left(80)));
+
+    f->type(u"one two three "_s);
+    const TestRun &run = f->form1().testRun();
+    QCOMPARE(run.wrongWordCount, 0);
+    QCOMPARE(run.expectedWord, u"one"_s);
+    // The first word again, after the mark: dark blue and underlined; the last word of the lap green.
+    const int second = rt1->shownPosition(0, 1);
+    QCOMPARE(second, 13 + int(SourceBox::lapMark().size()));
+    QCOMPARE(formatAt(rt1, second).foreground().color(), QColor(0, 0, 176));
+    QVERIFY(formatAt(rt1, second).fontUnderline());
+    QCOMPARE(formatAt(rt1, 8).foreground().color(), QColor(162, 181, 111));
+    // The mark itself is no word and stays grey.
+    QCOMPARE(formatAt(rt1, 14).foreground().color(), QColor(128, 128, 128));
+
+    f->type(u"one twx "_s);
+    QCOMPARE(run.wrongWordCount, 1);
+    QCOMPARE(run.errorLog, u"twx [two]"_s);
+    QCOMPARE(run.expectedWord, u"three"_s);
+    QCOMPARE(formatAt(rt1, second).foreground().color(), QColor(162, 181, 111));
+    QVERIFY(formatAt(rt1, rt1->shownPosition(8, 1)).fontUnderline());
+    QCOMPARE(run.countedText, u"one two three one twx"_s);
+    if (const QString shots = qEnvironmentVariable("KW_SHOTS"); !shots.isEmpty())
+        f->form1().grab().save(shots + u"/lesson-again.png"_s);
+    // The test runs on: the typing box takes keys as before.
+    QVERIFY(!f->find<TypingBox>(u"rt2"_s)->isReadOnly());
+}
+
+void TestTypingTest::longTestKeepsTheBoxesSmall()
+{
+    // A fast half hour: the boxes show the end of the typed text and a stretch
+    // of the source around the current word, the run keeps everything.
+    auto f = startWith("The cat sat on");
+    const QString source = f->form1().checker().source();
+    QString typed;
+    for (const QString &word : source.split(u' ').mid(0, 600))
+        typed += word + u' ';
+    f->type(typed);
+    const TestRun &run = f->form1().testRun();
+    QCOMPARE(run.wrongWordCount, 0);
+    QCOMPARE(f->form1().checker().typedText(), typed);
+    const QString shownTyped = f->find<TypingBox>(u"rt2"_s)->toPlainText();
+    QVERIFY(shownTyped.size() <= TypingBox::shownCharactersMax);
+    QVERIFY(shownTyped.size() >= TypingBox::shownCharactersKept - 40);
+    QVERIFY(typed.endsWith(shownTyped));
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    QVERIFY(rt1->document()->characterCount() < SourceBox::behindMax + SourceBox::aheadAdded + 200);
+    // The current word is shown, marked, and in sight.
+    const SourceRange current = f->form1().checker().sourceSelection();
+    const int at = rt1->shownPosition(current.start, current.lap);
+    QVERIFY(at >= 0);
+    QVERIFY(formatAt(rt1, at).fontUnderline());
+    QCOMPARE(rt1->toPlainText().mid(at, current.length), run.expectedWord);
+    QTextCursor cursor(rt1->document());
+    cursor.setPosition(at);
+    QVERIFY(rt1->viewport()->rect().contains(rt1->cursorRect(cursor).center()));
+    if (const QString shots = qEnvironmentVariable("KW_SHOTS"); !shots.isEmpty())
+        f->form1().grab().save(shots + u"/long-test.png"_s);
+}
+
+void TestTypingTest::hindiSourceWrapsInsideTheBox()
+{
+    auto f = std::make_unique<ScreenFixture>();
+    f->startLesson(u"H"_s, 0);
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    const QStringList words = f->form1().checker().source().split(u' ');
+    QString typed;
+    for (int i = 0; i < 12; ++i)
+        typed += words.at(i) + u' ';
+    f->type(typed);
+    QCOMPARE(f->form1().testRun().wrongWordCount, 0);
+    // Every line fits the box: nothing to scroll sideways, no bar over a line.
+    QVERIFY(!rt1->horizontalScrollBar()->isVisible());
+    QCOMPARE(rt1->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(rt1->document()->size().width() <= rt1->viewport()->width() + 1);
+    if (const QString shots = qEnvironmentVariable("KW_SHOTS"); !shots.isEmpty())
+        f->form1().grab().save(shots + u"/hindi-source-box.png"_s);
+}
+
+void TestTypingTest::hugeTextShowsAStretch()
+{
+    // A text of 4 MB in one paragraph starts and is marked like any lesson.
+    QByteArray big = lessonText("Huge text", 4 * 1024 * 1024);
+    auto f = startWith(big);
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    QVERIFY(rt1->document()->characterCount() < 10000);
+    QCOMPARE(formatAt(rt1, 0).foreground().color(), QColor(0, 0, 176));
+    f->type(u"Huge txt "_s);
+    QCOMPARE(f->form1().testRun().errorLog, u"txt [text]"_s);
+    QCOMPARE(formatAt(rt1, 5).foreground().color(), QColor(162, 181, 111));
+    QVERIFY(formatAt(rt1, 10).fontUnderline());
 }
 
 QTEST_MAIN(TestTypingTest)
