@@ -9,6 +9,9 @@
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "app/TextNumbers.h"
+#include "learning/GuideSetting.h"
+#include "learning/KeyboardView.h"
+#include "learning/ProgressScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "results/Form2.h"
@@ -153,6 +156,8 @@ void Form1::buildMenus()
     newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
     newAction->setObjectName(QStringLiteral("new"));
     newAction->setShortcut(QKeySequence(Qt::Key_F2));
+    home->addAction(QStringLiteral("My Progress"), this, &Form1::myProgressCommand)
+        ->setObjectName(QStringLiteral("myprogress"));
     // The check mark is the only record of whether sounds are on.
     music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
     music->setObjectName(QStringLiteral("music"));
@@ -182,6 +187,14 @@ void Form1::buildMenus()
     printtesttext->setObjectName(QStringLiteral("printtesttext"));
     auto *changepassword = setting->addAction(QStringLiteral("Change Password"), this, &Form1::changePasswordCommand);
     changepassword->setObjectName(QStringLiteral("changepassword"));
+    setting->addSeparator();
+    keyboardguide = setting->addAction(QStringLiteral("Keyboard Guide"), this, &Form1::keyboardGuideCommand);
+    keyboardguide->setObjectName(QStringLiteral("keyboardguide"));
+    keyboardguide->setCheckable(true);
+    connect(keyboardguide, &QAction::toggled, this, [this](bool on) {
+        if (on != m_guideOn)
+            keyboardguide->setChecked(m_guideOn);
+    });
 
     status = menuBar()->addMenu(QStringLiteral("&Status"));
     status->setObjectName(QStringLiteral("status"));
@@ -419,6 +432,10 @@ void Form1::buildTypingArea()
     Label5 = makeLabel(QStringLiteral("Label5"), QString(), Frame1);
     Label5->setAlignment(Qt::AlignCenter);
     setFeedbackLine(false);
+
+    m_guide = new learning::KeyboardView(Frame1);
+    m_guide->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_guide->hide();
 }
 
 void Form1::setBoxFonts(const QString &family)
@@ -439,7 +456,12 @@ bool Form1::paperMode() const
 void Form1::applyTypingLayout(bool paper)
 {
     rt1->setVisible(!paper);
-    rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : 2835));
+    // The keyboard guide takes the lower part of the typing box's place, within
+    // the welcome panel's bounds so that the panel covers it between tests.
+    const bool guide = m_guideOn && !paper;
+    rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : guide ? 1050 : 2835));
+    m_guide->setGeometry(twipsRect(585, 5295, 6960, 2085));
+    m_guide->setVisible(guide);
     m_lineY = twips(paper ? 1150 : 3795);
     setFeedbackLine(Line1->property("lineWidth").toInt() > 1);
     QFont captionFont(QStringLiteral("Verdana"));
@@ -486,6 +508,8 @@ void Form1::load()
     m_checker.setReadOnly(true);
 
     setSoundsOn(SoundFolder::soundsOn(drive));
+    m_guideOn = learning::readKeyboardGuide(drive);
+    keyboardguide->setChecked(m_guideOn);
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
     m_context.playSound(QStringLiteral("intro.wav"));
@@ -550,7 +574,8 @@ void Form1::placeOverlays()
     // panel, whatever the window system does with title and menu bars.
     const QRect panel(Picture1->mapTo(centralWidget(), QPoint(0, 0)), Picture1->size());
     for (QWidget *overlay : {static_cast<QWidget *>(m_form3), static_cast<QWidget *>(m_form2),
-                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_form6)}) {
+                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_form6),
+                             static_cast<QWidget *>(m_progress)}) {
         if (overlay)
             overlay->setGeometry(panel);
     }
@@ -857,6 +882,7 @@ void Form1::beginTest(const QString &sourceText, Language language, const QStrin
     Command2->setFaces(m_context.picture(QStringLiteral("7.bmp")), m_context.picture(QStringLiteral("77.bmp")));
     Command5->setFaces(m_context.picture(QStringLiteral("9.bmp")), m_context.picture(QStringLiteral("99.bmp")));
     rt2->setFocus();
+    followTestInGuide();
 }
 
 void Form1::markSource(const SourceRange &range, bool current)
@@ -907,6 +933,7 @@ void Form1::onKeyPressed(char16_t key)
     rt2->setReadOnly(m_checker.readOnly());
     if (result.edit != KeyResult::Edit::None)
         startWatch();
+    followTestInGuide();
 }
 
 void Form1::onTypingSelectionChanged()
@@ -948,6 +975,7 @@ void Form1::pauseTest(bool withSound)
     Command2->hide();
     Command1->show();
     Command1->setFocus();
+    followTestInGuide();
 }
 
 void Form1::resumeTest(bool withSound)
@@ -963,6 +991,7 @@ void Form1::resumeTest(bool withSound)
     Command1->hide();
     Command2->show();
     startWatch();
+    followTestInGuide();
 }
 
 void Form1::countdownTick()
@@ -1076,6 +1105,66 @@ void Form1::housekeepingTick()
     m_run.grossKpm = zeroFilled(leadingNumber(m_run.grossKpm), 3);
     if (m_form2)
         m_form2->refreshResultSheet();
+}
+
+// ---- Keyboard guide adapter ---------------------------------------------
+// The one place where the guide learns how the test stands: the current
+// expected word and what is typed of it so far, after every key, at the start
+// and at pause and resume. Once the test session owns the test, this is fed
+// from its signals instead (the current word, the typed word, its state).
+void Form1::followTestInGuide()
+{
+    if (m_guide->isHidden())
+        return;
+    m_guide->setLanguage(m_run.languageCode == QStringLiteral("H") ? Language::Hindi : Language::English);
+    if (!testRunning()) {
+        m_guide->showStroke({});
+        return;
+    }
+    const QString typedSoFar = m_checker.typedText().mid(m_run.wordStart - 1);
+    m_guide->showStroke(keyboard::nextStroke(m_run.expectedWord, typedSoFar));
+}
+// ---- end of the keyboard guide adapter -----------------------------------
+
+void Form1::keyboardGuideCommand()
+{
+    const bool on = !m_guideOn;
+    m_guideOn = on;
+    keyboardguide->setChecked(on);
+    applyTypingLayout(m_paperMode);
+    followTestInGuide();
+    if (const QString error = learning::writeKeyboardGuide(m_context.drive, on); !error.isEmpty())
+        m_context.services.inform(this, error, MessageIcon::Critical);
+}
+
+learning::ProgressScreen *Form1::progressScreen()
+{
+    if (!m_progress) {
+        m_progress = new learning::ProgressScreen(m_context, centralWidget());
+        m_progress->hide();
+        placeOverlays();
+        connect(m_progress, &learning::ProgressScreen::closed, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel();
+        });
+        connect(m_progress, &learning::ProgressScreen::practiceChosen, this,
+                [this](Language language, const QString &localPath) {
+                    showSetupScreen(languageCode(language));
+                    setupScreen()->addOwnText(localPath);
+                });
+    }
+    return m_progress;
+}
+
+void Form1::myProgressCommand()
+{
+    // From the welcome panel only: a running test is never left for it.
+    if (!m_mainEnabled || Picture1->isHidden())
+        return;
+    learning::ProgressScreen *screen = progressScreen();
+    placeOverlays();
+    screen->showFor(m_candidateFirstName + u' ' + m_candidateLastName);
+    setMainEnabled(false);
 }
 
 } // namespace kw

@@ -29,6 +29,10 @@ class Form6;
 class PictureButton;
 class SourceBox;
 class TypingBox;
+namespace learning {
+class KeyboardView;
+class ProgressScreen;
+}
 
 class Form1 : public QMainWindow
 {
@@ -97,6 +101,13 @@ public:
     bool testRunning() const;
     bool countdownActive() const { return m_countdown.isActive(); }
 
+    // The learning aids: the keyboard guide under the typing box (never in
+    // paper mode) and the candidate's progress screen.
+    void keyboardGuideCommand();
+    bool keyboardGuideOn() const { return m_guideOn; }
+    void myProgressCommand();
+    learning::ProgressScreen *progressScreen();
+
     // The About screen while it is shown, else null.
     Form4 *aboutScreen() const;
 
@@ -127,6 +138,7 @@ private:
     void onTypingSelectionChanged();
     void markSource(const SourceRange &range, bool current);
     void setBoxFonts(const QString &family);
+    void followTestInGuide();
     // The password, when the settings allow a Setting dialog to open at all.
     std::optional<QString> passwordForDialog();
 
@@ -190,6 +202,11 @@ private:
     QPointer<Form5> m_form5;
     QPointer<Form6> m_form6;
     QPointer<Form4> m_form4;
+
+    learning::KeyboardView *m_guide = nullptr;
+    bool m_guideOn = false;
+    QAction *keyboardguide = nullptr;
+    QPointer<learning::ProgressScreen> m_progress;
 };
 
 } // namespace kw
