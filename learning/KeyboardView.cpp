@@ -89,7 +89,21 @@ void KeyboardView::setLanguage(Language language)
     if (m_language == language)
         return;
     m_language = language;
+    m_plain = QPixmap();
     update();
+}
+
+void KeyboardView::resizeEvent(QResizeEvent *event)
+{
+    m_plain = QPixmap();
+    QWidget::resizeEvent(event);
+}
+
+void KeyboardView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        m_plain = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 void KeyboardView::showStroke(const kb::Stroke &stroke)
@@ -138,25 +152,53 @@ int KeyboardView::heightForWidth(int width) const
     return int(width * kb::rowCount / kb::keyboardWidth);
 }
 
-void KeyboardView::paintEvent(QPaintEvent *)
+bool KeyboardView::isLit(int index) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QList<kb::Key> &keys = kb::keys();
-    for (int i = 0; i < keys.size(); ++i)
-        paintKey(p, i, keyRect(i));
+    return index == m_stroke.key || (m_stroke.shift && index == m_stroke.shiftKey)
+           || (m_stroke.altCode > 0
+               && (kb::keys().at(index).role == kb::Role::LeftAlt || kb::keys().at(index).role == kb::Role::Space));
 }
 
-void KeyboardView::paintKey(QPainter &p, int index, const QRectF &rect) const
+void KeyboardView::paintEvent(QPaintEvent *)
+{
+    const QList<kb::Key> &keys = kb::keys();
+    const auto prepare = [](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+    };
+    QPainter p(this);
+    prepare(p);
+    if (!m_heat.isEmpty()) {
+        for (int i = 0; i < keys.size(); ++i)
+            paintKey(p, i, keyRect(i), false);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (m_plain.isNull()) {
+        m_plain = QPixmap(size() * ratio);
+        m_plain.setDevicePixelRatio(ratio);
+        m_plain.fill(Qt::transparent);
+        QPainter plain(&m_plain);
+        prepare(plain);
+        plain.setFont(font());
+        for (int i = 0; i < keys.size(); ++i)
+            paintKey(plain, i, keyRect(i), false);
+    }
+    p.drawPixmap(0, 0, m_plain);
+    for (int i = 0; i < keys.size(); ++i)
+        if (isLit(i))
+            paintKey(p, i, keyRect(i), true);
+}
+
+void KeyboardView::paintKey(QPainter &p, int index, const QRectF &rect, bool showStroke) const
 {
     const kb::Key &key = kb::keys().at(index);
     const QPalette &pal = palette();
     const double u = unit();
     const bool heatMap = !m_heat.isEmpty();
-    const bool lit = !heatMap
-                     && (index == m_stroke.key || (m_stroke.shift && index == m_stroke.shiftKey)
-                         || (m_stroke.altCode > 0 && key.role == kb::Role::LeftAlt));
+    // The space bar carries an Alt code's caption without being lit itself.
+    const bool lit = showStroke && !heatMap && isLit(index) && (key.role != kb::Role::Space || index == m_stroke.key);
+    const bool altCaption = showStroke && key.role == kb::Role::Space && m_stroke.altCode > 0;
 
     QColor face = pal.color(QPalette::Button);
     QColor ink = pal.color(QPalette::ButtonText);
@@ -190,7 +232,7 @@ void KeyboardView::paintKey(QPainter &p, int index, const QRectF &rect) const
 
     if (key.role != kb::Role::Character) {
         QString caption = key.caption;
-        if (key.role == kb::Role::Space && m_stroke.altCode > 0 && !heatMap)
+        if (altCaption)
             caption = kb::altCodeText(m_stroke.altCode); // typed on the numeric keypad with Alt held
         QFont captionFont = small;
         if (key.role == kb::Role::Space && !caption.isEmpty()) {

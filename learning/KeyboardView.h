@@ -7,6 +7,7 @@
 #include "setup/LessonCatalogue.h"
 
 #include <QMap>
+#include <QPixmap>
 #include <QWidget>
 
 namespace kw::learning {
@@ -39,16 +40,23 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     double unit() const;
     QPointF origin() const;
-    void paintKey(QPainter &p, int index, const QRectF &rect) const;
+    // `showStroke` false paints the key as it is with nothing lit.
+    void paintKey(QPainter &p, int index, const QRectF &rect, bool showStroke) const;
+    bool isLit(int index) const;
 
     Language m_language = Language::English;
     keyboard::Stroke m_stroke;
     QMap<int, int> m_heat;
     int m_heatMax = 0;
+    // The guide with nothing lit, painted once per size, language and palette:
+    // a key typed repaints only the picture and the few lit keys.
+    QPixmap m_plain;
 };
 
 // The colour of a finger's zone, mixed into a key face of the given colour.

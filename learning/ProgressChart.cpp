@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 #include <cmath>
@@ -29,8 +28,18 @@ void ProgressChart::setPoints(const QList<ProgressPoint> &points)
 {
     m_points = points;
     m_hovered = -1;
-    m_first = m_points.isEmpty() ? 0 : m_points.constFirst().when.toSecsSinceEpoch();
-    m_last = m_points.isEmpty() ? 0 : m_points.constLast().when.toSecsSinceEpoch();
+    // Places along the time axis once, not at every paint; all on one
+    // moment (or one test alone) spread evenly.
+    m_share.clear();
+    m_share.reserve(m_points.size());
+    const qint64 first = m_points.isEmpty() ? 0 : m_points.constFirst().when.toSecsSinceEpoch();
+    const qint64 last = m_points.isEmpty() ? 0 : m_points.constLast().when.toSecsSinceEpoch();
+    for (qsizetype i = 0; i < m_points.size(); ++i) {
+        if (last > first)
+            m_share.append(double(m_points.at(i).when.toSecsSinceEpoch() - first) / double(last - first));
+        else
+            m_share.append(m_points.size() < 2 ? 0.5 : double(i) / double(m_points.size() - 1));
+    }
     int top = 0;
     for (const ProgressPoint &p : m_points)
         top = qMax(top, qMax(p.grossWpm, p.netWpm));
@@ -51,25 +60,16 @@ QRectF ProgressChart::plotRect() const
 double ProgressChart::xOf(int index) const
 {
     const QRectF plot = plotRect();
-    if (m_points.size() < 2)
-        return plot.center().x();
-    // Along time; all on one day, or on none, evenly.
-    if (m_last > m_first) {
-        const double share = double(m_points.at(index).when.toSecsSinceEpoch() - m_first) / double(m_last - m_first);
-        return plot.left() + share * plot.width();
-    }
-    return plot.left() + plot.width() * index / (m_points.size() - 1);
+    return plot.left() + m_share.value(index) * plot.width();
 }
 
-double ProgressChart::yOfSpeed(double wpm) const
+double ProgressChart::yOfSpeed(const QRectF &plot, double wpm) const
 {
-    const QRectF plot = plotRect();
     return plot.bottom() - plot.height() * qBound(0.0, wpm / m_speedTop, 1.0);
 }
 
-double ProgressChart::yOfAccuracy(double percent) const
+double ProgressChart::yOfAccuracy(const QRectF &plot, double percent)
 {
-    const QRectF plot = plotRect();
     return plot.bottom() - plot.height() * qBound(0.0, percent / 100.0, 1.0);
 }
 
@@ -154,40 +154,59 @@ void ProgressChart::paintEvent(QPaintEvent *)
         p.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), fm.height()), Qt::AlignRight,
                    dateText(m_points.constLast()));
 
+    // Dots and dashes while the tests can be told apart; thousands of tests
+    // are one plain line each, which paints quickly.
+    const bool few = m_points.size() <= plot.width() / 6;
     const auto line = [&](auto valueOf, const QColor &colour, Qt::PenStyle style) {
-        QPainterPath path;
-        bool started = false;
+        QPolygonF stretch;
+        const auto flush = [&] {
+            p.drawPolyline(stretch);
+            stretch.clear();
+        };
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, few ? 2 : 1.5, few ? style : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Tests that fall on one pixel column are drawn as their mean: the
+        // line never has more points than the plot has columns.
+        int column = -1;
+        double sum = 0;
+        int count = 0;
+        const auto emitColumn = [&] {
+            if (count > 0)
+                stretch.append(QPointF(column + 0.5, sum / count));
+            sum = 0;
+            count = 0;
+        };
         for (int i = 0; i < m_points.size(); ++i) {
             const std::optional<double> y = valueOf(m_points.at(i));
             if (!y) {
-                started = false;
+                emitColumn();
+                flush();
                 continue;
             }
-            const QPointF at(xOf(i), *y);
-            if (started)
-                path.lineTo(at);
-            else
-                path.moveTo(at);
-            started = true;
+            const int x = int(plot.left() + m_share.at(i) * plot.width());
+            if (x != column) {
+                emitColumn();
+                column = x;
+            }
+            sum += *y;
+            ++count;
         }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colour, 2, style, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-        // Dots while they can be told apart.
-        if (m_points.size() <= plot.width() / 6) {
+        emitColumn();
+        flush();
+        if (few) {
             p.setBrush(colour);
             p.setPen(Qt::NoPen);
             for (int i = 0; i < m_points.size(); ++i)
                 if (const std::optional<double> y = valueOf(m_points.at(i)))
-                    p.drawEllipse(QPointF(xOf(i), *y), 3, 3);
+                    p.drawEllipse(QPointF(plot.left() + m_share.at(i) * plot.width(), *y), 3, 3);
         }
     };
-    line([this](const ProgressPoint &pt) -> std::optional<double> { return yOfSpeed(pt.grossWpm); }, grossColour,
+    line([&](const ProgressPoint &pt) -> std::optional<double> { return yOfSpeed(plot, pt.grossWpm); }, grossColour,
          Qt::SolidLine);
-    line([this](const ProgressPoint &pt) -> std::optional<double> { return yOfSpeed(pt.netWpm); }, netColour,
+    line([&](const ProgressPoint &pt) -> std::optional<double> { return yOfSpeed(plot, pt.netWpm); }, netColour,
          Qt::SolidLine);
-    line([this](const ProgressPoint &pt) -> std::optional<double> {
-        return pt.accuracy >= 0 ? std::optional<double>(yOfAccuracy(pt.accuracy)) : std::nullopt;
+    line([&](const ProgressPoint &pt) -> std::optional<double> {
+        return pt.accuracy >= 0 ? std::optional<double>(yOfAccuracy(plot, pt.accuracy)) : std::nullopt;
     }, accuracyColour, Qt::DashLine);
 
     if (m_hovered >= 0 && m_hovered < m_points.size()) {
@@ -197,7 +216,7 @@ void ProgressChart::paintEvent(QPaintEvent *)
         p.drawLine(QPointF(hx, plot.top()), QPointF(hx, plot.bottom()));
         p.setPen(QPen(marker, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(hx, yOfSpeed(m_points.at(m_hovered).netWpm)), 5, 5);
+        p.drawEllipse(QPointF(hx, yOfSpeed(plot, m_points.at(m_hovered).netWpm)), 5, 5);
     }
 }
 

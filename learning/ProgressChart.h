@@ -33,11 +33,11 @@ protected:
 
 private:
     QRectF plotRect() const;
-    double yOfSpeed(double wpm) const;
-    double yOfAccuracy(double percent) const;
+    double yOfSpeed(const QRectF &plot, double wpm) const;
+    static double yOfAccuracy(const QRectF &plot, double percent);
 
     QList<ProgressPoint> m_points;
-    qint64 m_first = 0, m_last = 0; // seconds since the epoch
+    QList<double> m_share; // each test's place along the time axis, 0 to 1
     int m_speedTop = 10;
     int m_hovered = -1;
 };

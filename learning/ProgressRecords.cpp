@@ -49,7 +49,9 @@ QDateTime parseWhen(QStringView value)
     QTime time = QLocale::c().toTime(value.mid(slash + 3).trimmed().toString(), u"h:mm:ss AP"_s);
     if (!time.isValid())
         time = QTime(0, 0);
-    return QDateTime(date, time);
+    // Kept as the wall-clock time the record shows: no time zone to convert
+    // (which would make sorting thousands of records slow).
+    return QDateTime(date, time, Qt::UTC);
 }
 
 } // namespace
@@ -150,6 +152,25 @@ std::optional<ProgressPoint> parseRecord(const QByteArray &bytes)
     return point;
 }
 
+namespace {
+
+// The candidate of a record from its first bytes only, when the name line is
+// there whole; nothing otherwise.
+std::optional<QString> candidateOfHead(const QByteArray &head)
+{
+    const QString text = rtf::plainText(head);
+    const QString label = u"\r\nCandidate Name :"_s;
+    const qsizetype at = text.indexOf(label);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype end = text.indexOf(u"\r\n"_s, at + label.size());
+    if (end < 0)
+        return std::nullopt; // the name may go on past the head
+    return QStringView(text).mid(at + label.size(), end - at - label.size()).trimmed().toString();
+}
+
+} // namespace
+
 bool sameCandidate(const QString &recordName, const QString &candidateName)
 {
     return recordName.simplified().compare(candidateName.simplified(), Qt::CaseInsensitive) == 0;
@@ -172,7 +193,17 @@ Progress readProgress(const QString &folder, const QString &candidateName)
             ++progress.unreadable;
             continue;
         }
-        std::optional<ProgressPoint> point = parseRecord(file.readAll());
+        const QByteArray bytes = file.readAll();
+        // Most records are other candidates': the name near the start says so
+        // without reading the transcript. Only records that had to be read
+        // whole can turn out unreadable.
+        constexpr qsizetype headLength = 1536;
+        if (bytes.size() > 2 * headLength) {
+            const std::optional<QString> name = candidateOfHead(bytes.left(headLength));
+            if (name && !sameCandidate(*name, candidateName))
+                continue;
+        }
+        std::optional<ProgressPoint> point = parseRecord(bytes);
         if (!point) {
             ++progress.unreadable;
             continue;

@@ -49,7 +49,7 @@ struct Progress {
 
 // Every record of the folder (the system file left aside) whose candidate is
 // `candidateName`. A record that cannot be opened or read is counted, never
-// fatal.
+// fatal; another candidate's record is read only as far as its name.
 Progress readProgress(const QString &folder, const QString &candidateName);
 
 // "2 records could not be read", "1 record could not be read", or empty.

@@ -335,7 +335,7 @@ private slots:
         QVERIFY(point);
         QCOMPARE(point->candidateName, u"Asha Verma"_s);
         QCOMPARE(point->language, Language::English);
-        QCOMPARE(point->when, QDateTime(QDate(2016, 9, 25), QTime(14, 5, 33)));
+        QCOMPARE(point->when, QDateTime(QDate(2016, 9, 25), QTime(14, 5, 33), Qt::UTC));
         QCOMPARE(point->lesson, u"(ENG) 12. The Life of Abraham "_s);
         QCOMPARE(point->grossWpm, 40);
         QCOMPARE(point->netWpm, 35);
@@ -398,14 +398,26 @@ private slots:
         writeBytes(dir.filePath(u"35-15  01-01-26  (WEL)  Welcome To T.........rtf"_s),
                    rtf::write(rtf::Document::fromPlainText(u"Welcome"_s)));
         writeBytes(dir.filePath(u"notes.txt"_s), QByteArray("Candidate Name :"));
+        // Long records with a broken line: another candidate's is left alone
+        // (its name is all that is read of it); hers is counted as unreadable.
+        RecordSpec longOne;
+        for (int i = 0; i < 1000; ++i)
+            longOne.transcript += u"word "_s;
+        longOne.name = u"Ravi Kumar"_s;
+        QByteArray cut = recordBytes(longOne);
+        QVERIFY(cut.size() > 2 * 1536); // long enough to be told apart by its start
+        writeBytes(dir.filePath(u"40-15  01-01-26  (ENG)  f.rtf"_s), cut.replace("Net Speed", "Net Spelled"));
+        longOne.name = u"Asha Verma"_s;
+        cut = recordBytes(longOne);
+        writeBytes(dir.filePath(u"40-15  01-01-26  (ENG)  g.rtf"_s), cut.replace("Net Speed", "Net Spelled"));
 
         const Progress progress = readProgress(dir.path(), u"Asha Verma"_s);
-        QCOMPARE(progress.records, 5);
-        QCOMPARE(progress.unreadable, 2);
+        QCOMPARE(progress.records, 7);
+        QCOMPARE(progress.unreadable, 3);
         QCOMPARE(progress.points.size(), 2);
         QCOMPARE(progress.points[0].netWpm, 20); // oldest first
         QCOMPARE(progress.points[1].netWpm, 30);
-        QCOMPARE(unreadableText(progress.unreadable), u"2 records could not be read"_s);
+        QCOMPARE(unreadableText(progress.unreadable), u"3 records could not be read"_s);
         QCOMPARE(unreadableText(1), u"1 record could not be read"_s);
         QCOMPARE(unreadableText(0), QString());
 
