@@ -75,6 +75,19 @@ QColor fingerTint(kb::Finger finger, const QColor &face)
     return mix(face, colours[int(finger)], dark ? 0.35 : 0.30);
 }
 
+QString strokeText(const kb::Stroke &stroke)
+{
+    if (stroke.altCode > 0)
+        return kb::altCodeText(stroke.altCode);
+    if (stroke.key < 0)
+        return QString();
+    const kb::Key &key = kb::keys().at(stroke.key);
+    QString name = key.role == kb::Role::Space       ? QStringLiteral("Space")
+                   : key.role != kb::Role::Character ? key.caption
+                                                     : QString(key.normal.isLetter() ? key.shifted : key.normal);
+    return stroke.shift ? QStringLiteral("Shift + ") + name : name;
+}
+
 KeyboardView::KeyboardView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("keyboardGuide"));
@@ -111,6 +124,7 @@ void KeyboardView::showStroke(const kb::Stroke &stroke)
     if (m_stroke == stroke)
         return; // most keys leave the guide as it is: nothing to paint
     m_stroke = stroke;
+    setAccessibleDescription(strokeText(stroke));
     update();
 }
 

@@ -59,6 +59,9 @@ private:
     QPixmap m_plain;
 };
 
+// What a stroke is, in words for a screen reader: "Shift + T", "Space", "Alt 0216".
+QString strokeText(const keyboard::Stroke &stroke);
+
 // The colour of a finger's zone, mixed into a key face of the given colour.
 QColor fingerTint(keyboard::Finger finger, const QColor &face);
 

@@ -83,6 +83,20 @@ int main(int argc, char **argv)
     const QRect place = guide->geometry();
     guide->resize(900, 300);
     save(*guide, folder, QStringLiteral("guide-hindi-large"));
+    // In a dark palette the keys follow it.
+    QPalette dark = guide->palette();
+    dark.setColor(QPalette::Button, QColor(45, 48, 54));
+    dark.setColor(QPalette::ButtonText, QColor(230, 232, 236));
+    dark.setColor(QPalette::Window, QColor(30, 32, 36));
+    dark.setColor(QPalette::WindowText, QColor(230, 232, 236));
+    dark.setColor(QPalette::Highlight, QColor(80, 160, 255));
+    dark.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+    const QPalette light = guide->palette();
+    guide->setPalette(dark);
+    guide->setAutoFillBackground(true);
+    save(*guide, folder, QStringLiteral("guide-hindi-dark"));
+    guide->setAutoFillBackground(false);
+    guide->setPalette(light);
     guide->setGeometry(place);
     form1.newCommand();
     QApplication::processEvents();

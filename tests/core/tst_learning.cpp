@@ -165,13 +165,18 @@ private slots:
         QFile table(QStringLiteral(KW_SOURCE_DIR "/data/hindi/legacy-codes.tsv"));
         if (!table.open(QIODevice::ReadOnly))
             QSKIP("the legacy code table is not in this tree");
+        const QList<QByteArray> lines = table.readAll().split('\n');
+        const QList<QByteArray> header = lines.value(0).trimmed().split('\t');
+        const qsizetype byteColumn = header.indexOf("byte"), notesColumn = header.indexOf("notes");
+        if (byteColumn < 0 || notesColumn < 0)
+            QSKIP("the legacy code table has no byte and notes columns");
         int checked = 0;
-        for (const QByteArray &line : table.readAll().split('\n')) {
-            const QList<QByteArray> cells = line.split('\t');
-            if (cells.size() < 6 || !cells[0].startsWith("0x"))
+        for (const QByteArray &line : lines.mid(1)) {
+            const QList<QByteArray> cells = line.trimmed().split('\t');
+            if (cells.size() <= qMax(byteColumn, notesColumn) || !cells[byteColumn].startsWith("0x"))
                 continue;
-            const int byte = cells[0].mid(2).toInt(nullptr, 16);
-            const QByteArray notes = cells[5];
+            const int byte = cells[byteColumn].mid(2).toInt(nullptr, 16);
+            const QByteArray notes = cells[notesColumn];
             const qsizetype at = notes.indexOf("key: ");
             if (at < 0)
                 continue;

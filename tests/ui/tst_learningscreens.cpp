@@ -99,6 +99,7 @@ private slots:
         auto *box = f->find<TypingBox>(u"rt2"_s);
         QVERIFY(guide->geometry().top() >= box->geometry().bottom());
         QCOMPARE(lit(*guide), u"RShift+t"_s); // a capital of the left hand: the right Shift
+        QCOMPARE(guide->accessibleDescription(), u"Shift + T"_s);
         f->type(u"Th"_s);
         QCOMPARE(lit(*guide), u"e"_s);
         f->type(u"e"_s);
