@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -35,20 +34,55 @@ std::optional<int> number(QStringView text)
     return int(std::min<long long>(leadingNumber(text), 1'000'000));
 }
 
+// A run of digits at `at`, advancing it; -1 when there is none.
+int digitsAt(QStringView text, qsizetype &at, int most)
+{
+    int value = 0, count = 0;
+    while (at < text.size() && count < most && text[at].isDigit()) {
+        value = value * 10 + text[at].digitValue();
+        ++at, ++count;
+    }
+    return count > 0 ? value : -1;
+}
+
+// "13-Dec-26 / 2:05:33 PM", read by hand: thousands of records are read at
+// once and a format-driven parser is slow.
 QDateTime parseWhen(QStringView value)
 {
-    // "13-Dec-26 / 2:05:33 PM"
-    const qsizetype slash = value.indexOf(u" / "_s);
-    if (slash < 0)
+    static const QStringList months = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s,
+                                       u"Jul"_s, u"Aug"_s, u"Sep"_s, u"Oct"_s, u"Nov"_s, u"Dec"_s};
+    value = value.trimmed();
+    qsizetype at = 0;
+    const int day = digitsAt(value, at, 2);
+    if (day < 0 || at >= value.size() || value[at] != u'-')
         return {};
-    QDate date = QLocale::c().toDate(value.left(slash).trimmed().toString(), u"dd-MMM-yy"_s);
-    if (!date.isValid())
+    const int month = int(months.indexOf(value.mid(at + 1, 3).toString())) + 1;
+    at += 4;
+    if (month <= 0 || at >= value.size() || value[at] != u'-')
         return {};
-    if (date.year() < 2000)
-        date = date.addYears(100); // two-digit years are this century
-    QTime time = QLocale::c().toTime(value.mid(slash + 3).trimmed().toString(), u"h:mm:ss AP"_s);
-    if (!time.isValid())
-        time = QTime(0, 0);
+    ++at;
+    const int year = digitsAt(value, at, 2);
+    // Two-digit years are this century.
+    const QDate date(2000 + year, month, day);
+    if (year < 0 || !date.isValid() || !value.mid(at).startsWith(u" / "_s))
+        return {};
+    at += 3;
+    // The time is kept when it reads, else midnight: the day is what orders tests.
+    QTime time(0, 0);
+    const int hour = digitsAt(value, at, 2);
+    int minute = -1, second = -1;
+    if (hour >= 0 && at < value.size() && value[at] == u':' && (++at, minute = digitsAt(value, at, 2)) >= 0
+        && at < value.size() && value[at] == u':' && (++at, second = digitsAt(value, at, 2)) >= 0) {
+        const QStringView half = value.mid(at).trimmed();
+        int hour24 = hour % 12;
+        if (half.startsWith(u"PM"_s, Qt::CaseInsensitive))
+            hour24 += 12;
+        else if (!half.startsWith(u"AM"_s, Qt::CaseInsensitive))
+            hour24 = hour; // a 24-hour clock
+        const QTime read(hour24, minute, second);
+        if (read.isValid())
+            time = read;
+    }
     // Kept as the wall-clock time the record shows: no time zone to convert
     // (which would make sorting thousands of records slow).
     return QDateTime(date, time, Qt::UTC);

@@ -362,6 +362,32 @@ private slots:
         QCOMPARE(point->corrections, (QList<Correction>{{legacyText("vk"), legacyText("vks")}}));
     }
 
+    void recordTimes_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QDateTime>("when");
+        QTest::newRow("afternoon") << u"25-Sep-16"_s << u"2:05:33 PM"_s << QDateTime(QDate(2016, 9, 25), QTime(14, 5, 33), Qt::UTC);
+        QTest::newRow("noon") << u"01-Jan-26"_s << u"12:00:00 PM"_s << QDateTime(QDate(2026, 1, 1), QTime(12, 0), Qt::UTC);
+        QTest::newRow("midnight hour") << u"31-Dec-25"_s << u"12:30:00 AM"_s << QDateTime(QDate(2025, 12, 31), QTime(0, 30), Qt::UTC);
+        QTest::newRow("unreadable time: the day") << u"29-Feb-24"_s << u"soon"_s << QDateTime(QDate(2024, 2, 29), QTime(0, 0), Qt::UTC);
+        QTest::newRow("no such day") << u"30-Feb-24"_s << u"2:05:33 PM"_s << QDateTime();
+        QTest::newRow("no such month") << u"01-Foo-24"_s << u"2:05:33 PM"_s << QDateTime();
+    }
+    void recordTimes()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QDateTime, when);
+        RecordSpec spec;
+        spec.date = date;
+        spec.time = time;
+        const std::optional<ProgressPoint> point = parseRecord(recordBytes(spec));
+        QCOMPARE(point.has_value(), when.isValid());
+        if (point)
+            QCOMPARE(point->when, when);
+    }
+
     void brokenRecords_data()
     {
         QTest::addColumn<QByteArray>("bytes");
