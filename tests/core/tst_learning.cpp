@@ -167,24 +167,31 @@ private slots:
             QSKIP("the legacy code table is not in this tree");
         const QList<QByteArray> lines = table.readAll().split('\n');
         const QList<QByteArray> header = lines.value(0).trimmed().split('\t');
-        const qsizetype byteColumn = header.indexOf("byte"), notesColumn = header.indexOf("notes");
-        if (byteColumn < 0 || notesColumn < 0)
-            QSKIP("the legacy code table has no byte and notes columns");
+        // The key is a column of its own, or the first note ("key: Shift+d; ...").
+        const qsizetype byteColumn = header.indexOf("byte"), keyColumn = header.indexOf("key"),
+                        notesColumn = header.indexOf("notes");
+        if (byteColumn < 0 || (keyColumn < 0 && notesColumn < 0))
+            QSKIP("the legacy code table has no byte and key columns");
+        const qsizetype keySource = keyColumn >= 0 ? keyColumn : notesColumn;
         int checked = 0;
         for (const QByteArray &line : lines.mid(1)) {
             const QList<QByteArray> cells = line.trimmed().split('\t');
-            if (cells.size() <= qMax(byteColumn, notesColumn) || !cells[byteColumn].startsWith("0x"))
+            if (cells.size() <= qMax(byteColumn, keySource) || !cells[byteColumn].startsWith("0x"))
                 continue;
             const int byte = cells[byteColumn].mid(2).toInt(nullptr, 16);
-            const QByteArray notes = cells[notesColumn];
-            const qsizetype at = notes.indexOf("key: ");
-            if (at < 0)
-                continue;
-            QByteArray keyText = notes.mid(at + 5);
-            // Notes are separated by "; " (the key itself may be ';').
-            if (const qsizetype end = keyText.indexOf("; "); end > 0)
-                keyText = keyText.left(end);
+            QByteArray keyText = cells[keySource];
+            if (keyColumn < 0) {
+                const qsizetype at = keyText.indexOf("key: ");
+                if (at < 0)
+                    continue;
+                keyText = keyText.mid(at + 5);
+                // Notes are separated by "; " (the key itself may be ';').
+                if (const qsizetype end = keyText.indexOf("; "); end > 0)
+                    keyText = keyText.left(end);
+            }
             keyText = keyText.trimmed();
+            if (keyText.isEmpty())
+                continue;
             const kb::Stroke stroke = kb::strokeFor(cp1252::toChar(uchar(byte)));
             if (keyText.startsWith("Alt+0")) {
                 QCOMPARE(stroke.altCode, keyText.mid(4, 4).toInt());
