@@ -1116,13 +1116,15 @@ void Form1::followTestInGuide()
 {
     if (m_guide->isHidden())
         return;
-    m_guide->setLanguage(m_run.languageCode == QStringLiteral("H") ? Language::Hindi : Language::English);
+    // Only the window's public accessors, which read the same with the session.
+    const TestRun &run = testRun();
+    m_guide->setLanguage(run.languageCode == QStringLiteral("H") ? Language::Hindi : Language::English);
     if (!testRunning()) {
         m_guide->showStroke({});
         return;
     }
-    const QString typedSoFar = m_checker.typedText().mid(m_run.wordStart - 1);
-    m_guide->showStroke(keyboard::nextStroke(m_run.expectedWord, typedSoFar));
+    const QString typedSoFar = checker().typedText().mid(run.wordStart - 1);
+    m_guide->showStroke(keyboard::nextStroke(run.expectedWord, typedSoFar));
 }
 // ---- end of the keyboard guide adapter -----------------------------------
 
