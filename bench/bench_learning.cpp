@@ -6,6 +6,7 @@
 // Run: QT_QPA_PLATFORM=offscreen build/<preset>/bin/bench_learning [guide|progress]
 #include "app/DriveMap.h"
 #include "app/Rtf.h"
+#include "learning/KeyboardView.h"
 #include "learning/ProgressScreen.h"
 #include "results/ResultRecord.h"
 #include "support/ScreenFixture.h"
@@ -105,9 +106,25 @@ int main(int argc, char **argv)
         off = qMin(off, cpuPerKey(false, keys));
         on = qMin(on, cpuPerKey(true, keys));
     }
-    if (only != QStringLiteral("progress"))
+    if (only != QStringLiteral("progress")) {
         qInfo("keyboard guide: CPU per key typed (repaint included), %lld keys: off %.0f us, on %.0f us (+%.0f us)",
               qint64(keys.size()), off, on, on - off);
+        // The guide's own share, alone: the next stroke and its repaint. (With
+        // the guide on the typing box is shorter, so the box paints less.)
+        learning::KeyboardView guide;
+        guide.resize(464, 139);
+        guide.show();
+        QApplication::processEvents();
+        const QString word = QStringLiteral("Quick");
+        const double start = cpuSeconds();
+        constexpr int strokes = 5000;
+        for (int i = 0; i < strokes; ++i) {
+            guide.showStroke(keyboard::nextStroke(word, QStringView(word).left(i % word.size())));
+            guide.repaint();
+        }
+        qInfo("keyboard guide alone: %.0f us CPU per key (next stroke and repaint)",
+              (cpuSeconds() - start) * 1e6 / strokes);
+    }
     if (only == QStringLiteral("guide"))
         return 0;
 
