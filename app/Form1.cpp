@@ -10,6 +10,9 @@
 #include "app/PictureButton.h"
 #include "app/ScreenParts.h"
 #include "text/TextNumbers.h"
+#include "learning/GuideSetting.h"
+#include "learning/KeyboardView.h"
+#include "learning/ProgressScreen.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "results/Form2.h"
@@ -161,6 +164,10 @@ Form1::Form1(AppContext &context)
             rt1->markCurrent(range);
     });
     connect(&m_session, &TestSession::timeOver, this, &Form1::timeOver);
+    // The keyboard guide follows the test: its state and every change of the typed text.
+    connect(&m_session, &TestSession::stateChanged, this, &Form1::followTestInGuide);
+    connect(&m_session, &TestSession::typedTextChanged, this, &Form1::followTestInGuide);
+    connect(&m_session, &TestSession::currentWordChanged, this, &Form1::followTestInGuide);
     m_housekeeping.setInterval(TestClock::housekeepingIntervalMs);
     connect(&m_housekeeping, &QTimer::timeout, this, &Form1::housekeepingTick);
 }
@@ -174,6 +181,8 @@ void Form1::buildMenus()
     newAction = home->addAction(QStringLiteral("New"), this, &Form1::newCommand);
     newAction->setObjectName(QStringLiteral("new"));
     newAction->setShortcut(QKeySequence(Qt::Key_F2));
+    home->addAction(QStringLiteral("My Progress"), this, &Form1::myProgressCommand)
+        ->setObjectName(QStringLiteral("myprogress"));
     // The check mark shows whether sounds are on; the switch keeps the state.
     music = home->addAction(QStringLiteral("Music"), this, &Form1::musicCommand);
     music->setObjectName(QStringLiteral("music"));
@@ -203,6 +212,14 @@ void Form1::buildMenus()
     printtesttext->setObjectName(QStringLiteral("printtesttext"));
     auto *changepassword = setting->addAction(QStringLiteral("Change Password"), this, &Form1::changePasswordCommand);
     changepassword->setObjectName(QStringLiteral("changepassword"));
+    setting->addSeparator();
+    keyboardguide = setting->addAction(QStringLiteral("Keyboard Guide"), this, &Form1::keyboardGuideCommand);
+    keyboardguide->setObjectName(QStringLiteral("keyboardguide"));
+    keyboardguide->setCheckable(true);
+    connect(keyboardguide, &QAction::toggled, this, [this](bool on) {
+        if (on != m_guideOn)
+            keyboardguide->setChecked(m_guideOn);
+    });
 
     status = menuBar()->addMenu(QStringLiteral("&Status"));
     status->setObjectName(QStringLiteral("status"));
@@ -458,6 +475,10 @@ void Form1::buildTypingArea()
     Label5 = makeLabel(QStringLiteral("Label5"), QString(), m_typingArea);
     Label5->setAlignment(Qt::AlignCenter);
     setFeedbackLine(false);
+
+    m_guide = new learning::KeyboardView(m_typingArea);
+    m_guide->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_guide->hide();
 }
 
 void Form1::setBoxFonts(const QString &family)
@@ -478,7 +499,12 @@ bool Form1::paperMode() const
 void Form1::applyTypingLayout(bool paper)
 {
     rt1->setVisible(!paper);
-    rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : 2835));
+    // The keyboard guide takes the lower part of the typing box's place, within
+    // the welcome panel's bounds so that the panel covers it between tests.
+    const bool guide = m_guideOn && !paper;
+    rt2->setGeometry(twips(585), twips(paper ? 1400 : 4185), twips(6960), twips(paper ? 5560 : guide ? 1050 : 2835));
+    m_guide->setGeometry(twipsRect(585, 5295, 6960, 2085));
+    m_guide->setVisible(guide);
     m_lineY = twips(paper ? 1150 : 3795);
     setFeedbackLine(Line1->property("lineWidth").toInt() > 1);
     QFont captionFont(QStringLiteral("Verdana"));
@@ -525,6 +551,8 @@ void Form1::load()
     m_session.setReadOnly(true);
 
     setSoundsOn(SoundFolder::soundsOn(drive));
+    m_guideOn = learning::readKeyboardGuide(drive);
+    keyboardguide->setChecked(m_guideOn);
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
     m_context.playSound(QStringLiteral("intro.wav"));
@@ -589,7 +617,8 @@ void Form1::placeOverlays()
     // panel, whatever the window system does with title and menu bars.
     const QRect panel(Picture1->mapTo(centralWidget(), QPoint(0, 0)), Picture1->size());
     for (QWidget *overlay : {static_cast<QWidget *>(m_form3), static_cast<QWidget *>(m_form2),
-                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_form6)}) {
+                             static_cast<QWidget *>(m_form5), static_cast<QWidget *>(m_form6),
+                             static_cast<QWidget *>(m_progress)}) {
         if (overlay)
             overlay->setGeometry(panel);
     }
@@ -1094,6 +1123,63 @@ void Form1::housekeepingTick()
     m_session.padFigures();
     if (m_form2)
         m_form2->refreshResultSheet();
+}
+
+// The keyboard guide shows the next stroke of the current word: the session's
+// signals call this at a start, at pause and resume and after every key.
+void Form1::followTestInGuide()
+{
+    if (m_guide->isHidden())
+        return;
+    const TestRun &run = m_session.run();
+    m_guide->setLanguage(run.languageCode == QStringLiteral("H") ? Language::Hindi : Language::English);
+    if (!testRunning()) {
+        m_guide->showStroke({});
+        return;
+    }
+    const QString typedSoFar = m_session.checker().typedText().mid(run.wordStart - 1);
+    m_guide->showStroke(keyboard::nextStroke(run.expectedWord, typedSoFar));
+}
+
+void Form1::keyboardGuideCommand()
+{
+    const bool on = !m_guideOn;
+    m_guideOn = on;
+    keyboardguide->setChecked(on);
+    applyTypingLayout(m_paperMode);
+    followTestInGuide();
+    if (const QString error = learning::writeKeyboardGuide(m_context.drive, on); !error.isEmpty())
+        m_context.services.inform(this, error, MessageIcon::Critical);
+}
+
+learning::ProgressScreen *Form1::progressScreen()
+{
+    if (!m_progress) {
+        m_progress = new learning::ProgressScreen(m_context, centralWidget());
+        m_progress->hide();
+        placeOverlays();
+        connect(m_progress, &learning::ProgressScreen::closed, this, [this] {
+            setMainEnabled(true);
+            showWelcomePanel();
+        });
+        connect(m_progress, &learning::ProgressScreen::practiceChosen, this,
+                [this](Language language, const QString &localPath) {
+                    showSetupScreen(languageCode(language));
+                    setupScreen()->addOwnText(localPath);
+                });
+    }
+    return m_progress;
+}
+
+void Form1::myProgressCommand()
+{
+    // From the welcome panel only: a running test is never left for it.
+    if (!m_mainEnabled || Picture1->isHidden())
+        return;
+    learning::ProgressScreen *screen = progressScreen();
+    placeOverlays();
+    screen->showFor(m_candidate.first + u' ' + m_candidate.last);
+    setMainEnabled(false);
 }
 
 } // namespace kw

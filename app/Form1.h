@@ -31,6 +31,10 @@ class Form8;
 class PictureButton;
 class SourceBox;
 class TypingBox;
+namespace learning {
+class KeyboardView;
+class ProgressScreen;
+}
 
 class Form1 : public QMainWindow
 {
@@ -100,6 +104,13 @@ public:
     bool testRunning() const { return m_session.state() == TestSession::State::Running; }
     bool countdownActive() const { return m_session.counting(); }
 
+    // The learning aids: the keyboard guide under the typing box (never in
+    // paper mode) and the candidate's progress screen.
+    void keyboardGuideCommand();
+    bool keyboardGuideOn() const { return m_guideOn; }
+    void myProgressCommand();
+    learning::ProgressScreen *progressScreen();
+
     // The About screen while it is shown, else null.
     Form4 *aboutScreen() const;
 
@@ -129,6 +140,7 @@ private:
     void onKeyPressed(char16_t key);
     void onTypingSelectionChanged();
     void setBoxFonts(const QString &family);
+    void followTestInGuide();
     // The password, when the settings allow a Setting dialog to open at all.
     std::optional<QString> passwordForDialog();
 
@@ -194,6 +206,11 @@ private:
     QPointer<Form4> m_form4;
     QPointer<Form7> m_form7;
     QPointer<Form8> m_form8;
+
+    learning::KeyboardView *m_guide = nullptr;
+    bool m_guideOn = false;
+    QAction *keyboardguide = nullptr;
+    QPointer<learning::ProgressScreen> m_progress;
 };
 
 } // namespace kw

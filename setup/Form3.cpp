@@ -453,6 +453,15 @@ void Form3::chooseOtherText()
     m_dialogPreset.clear();
 }
 
+void Form3::addOwnText(const QString &localPath)
+{
+    m_setup.chosenFileSize = QString::number(QFileInfo(localPath).size());
+    List1->addItem(localPath);
+    m_setup.lessonEntryCount = QString::number(List1->count());
+    List1->setCurrentRow(List1->count() - 1);
+    List1->setFocus();
+}
+
 void Form3::openWithReminder(const QString &action)
 {
     Services &services = m_context.services;

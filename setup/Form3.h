@@ -51,6 +51,9 @@ public:
     void selectLanguage(Language language);
     void refreshResultList();
     void chooseOtherText();
+    // A text of one's own offered by another screen (a practice text): added
+    // and selected as Choose Other Text adds a picked file, without the dialog.
+    void addOwnText(const QString &localPath);
     void editTestText();
     void printTestText();
     void viewSelectedResult();

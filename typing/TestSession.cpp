@@ -101,8 +101,10 @@ KeyResult TestSession::key(char16_t key)
         emit wordFinished(result.finished, result.wordWrong);
         emit currentWordChanged(result.current);
     }
-    if (result.edit != KeyResult::Edit::None)
+    if (result.edit != KeyResult::Edit::None) {
         watch();
+        emit typedTextChanged();
+    }
     return result;
 }
 

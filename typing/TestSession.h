@@ -98,6 +98,8 @@ signals:
     void sourceChanged(const QString &text);
     void currentWordChanged(kw::SourceRange range);
     void wordFinished(kw::SourceRange range, bool wrong);
+    // The typed text took or lost a character (a key, Backspace, Enter).
+    void typedTextChanged();
     // The figures, or none when no speed can be given (nothing kept yet).
     void timeOver(const std::optional<kw::SpeedFigures> &figures);
 
