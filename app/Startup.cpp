@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 namespace kw {
 
 QString defaultDriveRoot()
@@ -49,26 +51,19 @@ void describeApplication()
 
 // The desktop's scale may make the window taller than the screen (a
 // 1366x768 screen at 1.5 leaves 512 points for a window that needs about
-// 580). A first look at the screen finds how much smaller the whole program
-// must be drawn to fit, keeping its proportions, and the scale factor the
-// application object then reads is lowered by that much.
-void fitScaleToScreen(int &argc, char **argv)
+// 580). The scale is read when the application object is made, so a start
+// that finds the window too big starts the program again at once with the
+// scale lowered just enough to fit, keeping its proportions. Every other
+// start pays nothing for the check. When the fresh start fails, this one runs on.
+void startAgainToFit(const std::vector<char *> &arguments)
 {
-    qreal fit = 1.0;
-    {
-        // A copy: the application object takes Qt's options off the line it
-        // is given, and the real one must still find them.
-        int probeArgc = argc;
-        std::vector<char *> probeArgv(argv, argv + argc + 1);
-        QGuiApplication probe(probeArgc, probeArgv.data());
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        // The content frame, with room for the title bar, the menu bar and a border.
-        const QSizeF needed(twips(11005) + 16, twips(7718) + 64);
-        const QSizeF room = screen->availableGeometry().size();
-        fit = std::min(room.width() / needed.width(), room.height() / needed.height());
-    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || qEnvironmentVariableIsSet("KW_SCALE_FITTED"))
+        return;
+    // The content frame, with room for the title bar, the menu bar and a border.
+    const QSizeF needed(twips(11005) + 16, twips(7718) + 64);
+    const QSizeF room = screen->availableGeometry().size();
+    const qreal fit = std::min(room.width() / needed.width(), room.height() / needed.height());
     if (fit >= 1.0)
         return;
     bool ok = false;
@@ -76,6 +71,8 @@ void fitScaleToScreen(int &argc, char **argv)
     if (!ok || scale <= 0)
         scale = 1.0;
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale * std::max(fit, 0.5), 'f', 3));
+    qputenv("KW_SCALE_FITTED", "1");
+    execv("/proc/self/exe", arguments.data());
 }
 
 void say(FILE *stream, const QString &text)
@@ -178,8 +175,11 @@ int runProgram(int argc, char **argv)
         root = line.root;
     }
 
-    fitScaleToScreen(argc, argv);
+    // The application object takes Qt's options off the line; a fresh start
+    // needs them all.
+    const std::vector<char *> arguments(argv, argv + argc + 1);
     QApplication app(argc, argv);
+    startAgainToFit(arguments);
     describeApplication();
     // The desktop links the window to its entry; the icon lies beside the
     // program in the build tree and once installed.
