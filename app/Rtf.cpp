@@ -57,10 +57,19 @@ const char *fontFamily(const QString &font)
     return sansSerif.contains(font, Qt::CaseInsensitive) ? "\\fswiss" : "\\fnil";
 }
 
+// Runs with their sizes as RTF holds them, so that runs which differ only
+// below half a point are one run, on paper and in the file.
+QList<Run> asWritten(QList<Run> runs)
+{
+    for (Run &run : runs)
+        run.format.pointSize = halfPoints(run.format.pointSize) / 2.0;
+    return runs;
+}
+
 class Writer
 {
 public:
-    explicit Writer(const QList<Run> &runs) : m_runs(mergedRuns(runs)) {}
+    explicit Writer(const QList<Run> &runs) : m_runs(mergedRuns(asWritten(runs))) {}
 
     QByteArray write()
     {
@@ -520,6 +529,8 @@ private:
         }
         if (consumeFallback())
             return;
+        if (info.word != Word::Unicode && info.word != Word::UnicodeSkip)
+            settleSurrogate(); // a lone half keeps the format it came in
         switch (info.word) {
         case Word::UnicodeSkip: state().unicodeSkip = hasParam ? std::max(param, 0) : 1; return;
         case Word::Unicode: unicodeChar(param); return;

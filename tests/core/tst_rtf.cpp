@@ -240,6 +240,14 @@ void TestRtf::formattingSurvivesWriteAndRead_data()
     const Document oddFont = document({{u"x"_s, format(u"Odd {Font}; Name\\ \u00e9"_s, 12)}, {u"y"_s, plain}});
     QTest::newRow("font name with markup characters") << oddFont << oddFont;
 
+    // Cases the fuzz targets found.
+    QTest::newRow("sizes within half a point are one run")
+        << document({{u"a\r"_s, format(verdana, 9.75)}, {u"\nb"_s, format(verdana, 10)}})
+        << document({{u"a\r\nb"_s, format(verdana, 10)}});
+    const QChar hiHalf(char16_t(0xD83D));
+    QTest::newRow("a lone half keeps its format")
+        << document({{u"a"_s + hiHalf, plain}, {QString(hiHalf) + u'b', bold}})
+        << document({{u"a?"_s, plain}, {u"?b"_s, bold}});
     QTest::newRow("empty document") << Document() << Document();
     QTest::newRow("empty value") << Document::fromPlainText(QString(), bold) << Document();
 }
