@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/PictureButton.h"
+#include "app/SafeFile.h"
 #include "app/ScreenParts.h"
 #include "platform/RichText.h"
 #include "app/TextNumbers.h"
@@ -15,7 +16,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace kw {
 
@@ -190,9 +190,11 @@ bool Form2::saveRecord(QString *savedPath)
         return refuse(QStringLiteral("the folder cannot be created."));
     if (QFileInfo::exists(path))
         return refuse(QStringLiteral("a result of that name is already saved."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return refuse(file.errorString() + u'.');
+    if (const QString error = saveFileChecked(path, bytes); !error.isEmpty()) {
+        context.services.inform(this, error + QStringLiteral("\nNothing is lost: press Print or Close to try again."),
+                                MessageIcon::Critical);
+        return false;
+    }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (savedPath)
         *savedPath = path;

@@ -5,6 +5,7 @@
 #include "app/PictureButton.h"
 #include "access/Form6.h"
 #include "app/Rtf.h"
+#include "app/SafeFile.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
 #include "setup/Form3.h"
@@ -52,6 +53,8 @@ private slots:
     void cancelledPrintStillSaves();
     void aNameAlreadySavedIsNeverReplaced();
     void aVanishedFolderIsMadeAgain();
+    void aFailedSaveKeepsTheResultScreen_data();
+    void aFailedSaveKeepsTheResultScreen();
     void previousResultsNeedASelection_data();
     void previousResultsNeedASelection();
     void viewerShowsARecordAsSaved();
@@ -307,6 +310,48 @@ void TestResults::aVanishedFolderIsMadeAgain()
     QVERIFY(QDir(f->local(paths::savedFolder())).removeRecursively());
     f->form1().resultScreen()->closeResultScreen();
     QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 1);
+}
+
+void TestResults::aFailedSaveKeepsTheResultScreen_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("write fails, Close") << int(WriteFault::Write) << false;
+    QTest::newRow("flush fails, Close") << int(WriteFault::Flush) << false;
+    QTest::newRow("flush fails, Print") << int(WriteFault::Flush) << true;
+}
+
+void TestResults::aFailedSaveKeepsTheResultScreen()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, print);
+    auto f = finishTest("The cat sat on the mat", u"The cta sat "_s);
+    Form1 &form1 = f->form1();
+    const QString folder = f->local(paths::savedFolder());
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    f->services.clear(); // the time-over message
+
+    setWriteFaultForTesting(WriteFault(fault));
+    if (print)
+        form1.resultScreen()->printRecord();
+    else
+        form1.resultScreen()->closeResultScreen();
+    setWriteFaultForTesting(WriteFault::None);
+
+    // Nothing written, not even an empty file; the message names the record.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(f->services.messages.size(), 1);
+    const QString text = f->services.messages.first().text;
+    QVERIFY2(text.contains(folder) && text.contains(u".rtf"_s), qPrintable(text));
+    QCOMPARE(f->services.messages.first().icon, MessageIcon::Critical);
+    QCOMPARE(f->services.printDialogs, 0);
+    QVERIFY(form1.resultScreen()->isVisible());
+    QVERIFY(!form1.mainEnabled());
+
+    // With room again, the same screen saves the result.
+    form1.resultScreen()->closeResultScreen();
+    QTRY_VERIFY(!form1.resultScreen()->isVisible());
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), before.size() + 1);
 }
 
 void TestResults::previousResultsNeedASelection_data()

@@ -12,12 +12,12 @@
 // U+FFFD) in those places. Usage and file errors exit with 2.
 #include "app/Cp1252.h"
 #include "app/HindiText.h"
+#include "app/SafeFile.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -120,10 +120,9 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty()) {
         QFile out;
-        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
     }
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return kw::saveFileChecked(path, bytes).isEmpty(); // a full disk must not leave an empty lesson
 }
 
 } // namespace
