@@ -5,6 +5,7 @@
 #include "app/ScreenParts.h"
 #include "app/Rtf.h"
 #include "platform/RichText.h"
+#include "results/ResultRecord.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -50,15 +51,10 @@ Form5::Form5(Form1 &main, QWidget *parent) : QWidget(parent), m_main(main)
 
 bool Form5::showRecord(const QString &localPath)
 {
-    QFile file(localPath);
-    bool ok = false;
     rtf::Document doc;
-    if (file.open(QIODevice::ReadOnly))
-        doc = rtf::read(file.readAll(), &ok);
-    if (!ok) {
-        m_main.context().services.inform(
-            this, QStringLiteral("\"%1\" cannot be shown: it is not a readable result.").arg(localPath),
-            MessageIcon::Critical);
+    if (const QString why = readRecordFile(localPath, doc); !why.isEmpty()) {
+        m_main.context().services.inform(this, QStringLiteral("\"%1\" cannot be shown: %2").arg(localPath, why),
+                                         MessageIcon::Critical);
         return false;
     }
     fillTextDocument(*RichTextBox1->document(), doc);

@@ -2,6 +2,7 @@
 
 #include "app/Cp1252.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -135,6 +136,19 @@ rtf::Document formatRecordText(const QString &recordText, qsizetype transcriptLe
         doc.runs.last().text += recordText[i];
     }
     return doc;
+}
+
+QString readRecordFile(const QString &localPath, rtf::Document &doc)
+{
+    const QString unreadable = QStringLiteral("it is not a readable result.");
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    if (file.size() > maxRecordFileBytes)
+        return QStringLiteral("at %1 KB it is far larger than any result.").arg(file.size() / 1024);
+    bool ok = false;
+    doc = rtf::read(file.read(maxRecordFileBytes + 1), &ok);
+    return ok ? QString() : unreadable;
 }
 
 } // namespace kw

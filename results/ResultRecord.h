@@ -43,6 +43,16 @@ struct RecordFields {
 // The record's lines, joined by CR LF, with no break after the transcript.
 QString composeRecordText(const RecordFields &fields);
 
+// The largest record file the viewer opens or prints. A 30-minute test typed
+// all wrong makes about 170 KB (500 KB at three words a second); a file far
+// beyond that is no record of ours, and would hold the screen for seconds.
+inline constexpr qint64 maxRecordFileBytes = 2 * 1024 * 1024;
+
+// Why the saved record at `localPath` cannot be shown or printed ("it is not a
+// readable result.", "it is far larger than any result."), or an empty text
+// with the record in `doc`.
+QString readRecordFile(const QString &localPath, rtf::Document &doc);
+
 // The record as rich text: Verdana 9.75 pt throughout; after a Hindi test
 // the transcript in the legacy font at 14 pt; every correction (opening mark,
 // word, closing mark, paired strictly left to right) bold and underlined.

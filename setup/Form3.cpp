@@ -8,6 +8,7 @@
 #include "platform/RichText.h"
 #include "platform/Twips.h"
 #include "results/Form5.h"
+#include "results/ResultRecord.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -375,15 +376,10 @@ void Form3::printSelectedResult()
     context.clickSound();
     if (!requireSelectedResult(QStringLiteral("Please select any one result from given list..")))
         return;
-    QFile file(context.local(m_setup.selectedResultPath));
-    bool ok = false;
+    const QString path = context.local(m_setup.selectedResultPath);
     rtf::Document doc;
-    if (file.open(QIODevice::ReadOnly))
-        doc = rtf::read(file.readAll(), &ok);
-    if (!ok) {
-        context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: it is not a readable result.")
-                                          .arg(file.fileName()),
-                                MessageIcon::Critical);
+    if (const QString why = readRecordFile(path, doc); !why.isEmpty()) {
+        context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: %2").arg(path, why), MessageIcon::Critical);
         return;
     }
     if (std::unique_ptr<QPrinter> printer = context.services.choosePrinter(this)) {
