@@ -51,6 +51,9 @@ QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const Q
     QFileDialog dialog(owner, title, QString(), filters);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // Only for choosing: the saved results lie within reach of this dialog,
+    // and a candidate must not delete or rename them (a name holds the speed).
+    dialog.setOption(QFileDialog::ReadOnly);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!preset.isEmpty())
         dialog.selectFile(preset);
