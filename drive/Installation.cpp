@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QVersionNumber>
 
@@ -268,8 +267,7 @@ bool markHidden(const QString &localPath)
     if (!names.isEmpty() && !names.endsWith('\n'))
         names += '\n';
     names += name + '\n';
-    QSaveFile out(listPath);
-    return out.open(QIODevice::WriteOnly) && out.write(names) == names.size() && out.commit();
+    return saveFileChecked(listPath, names).isEmpty();
 }
 
 SavedFolderResult ensureSavedFolder(const DriveMap &drive, const QDate &today)
@@ -285,9 +283,8 @@ SavedFolderResult ensureSavedFolder(const DriveMap &drive, const QDate &today)
     }
     const rtf::CharFormat format{QStringLiteral("Verdana"), 9.75, false, false};
     const QByteArray bytes = rtf::write(rtf::Document::fromPlainText(systemfile::text(), format));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        result.error = QStringLiteral("Cannot write \"%1\".").arg(file);
+    if (const QString error = saveFileChecked(file, bytes); !error.isEmpty()) {
+        result.error = error;
         return result;
     }
     result.wroteSystemFile = true;

@@ -89,6 +89,9 @@ QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const Q
             },
             Qt::QueuedConnection);
     }
+    // Only for choosing: the saved results lie within reach of this dialog,
+    // and a candidate must not delete or rename them (a name holds the speed).
+    dialog.setOption(QFileDialog::ReadOnly);
     if (!preset.isEmpty())
         dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

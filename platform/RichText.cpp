@@ -17,6 +17,10 @@ void fillTextDocument(QTextDocument &target, const rtf::Document &doc)
     option.setTabStopDistance(doc.defaultTabTwips / 15.0);
     target.setDefaultTextOption(option);
     QTextCursor cursor(&target);
+    // One edit: the layout runs once at its end. Run by run, each insert laid
+    // out its whole paragraph again, and a record's transcript is one
+    // paragraph of thousands of runs.
+    cursor.beginEditBlock();
     for (const rtf::Run &run : doc.runs) {
         QTextCharFormat format;
         format.setFontFamilies({run.format.font});
@@ -33,6 +37,7 @@ void fillTextDocument(QTextDocument &target, const rtf::Document &doc)
             cursor.insertText(lines[i], format);
         }
     }
+    cursor.endEditBlock();
 }
 
 void printDocument(QPrinter &printer, const rtf::Document &doc)

@@ -4,6 +4,7 @@
 #include "app/ScreenParts.h"
 #include "results/RecordStore.h"
 #include "platform/RichText.h"
+#include "results/ResultRecord.h"
 #include "platform/Twips.h"
 
 #include <QEvent>
@@ -55,11 +56,11 @@ Form5::Form5(AppContext &context, QWidget *parent) : QWidget(parent), m_context(
 
 bool Form5::showRecord(const QString &localPath)
 {
-    const std::optional<rtf::Document> doc = RecordStore::read(localPath);
+    QString why;
+    const std::optional<rtf::Document> doc = RecordStore::read(localPath, &why);
     if (!doc) {
-        m_context.services.inform(
-            this, QStringLiteral("\"%1\" cannot be shown: it is not a readable result.").arg(localPath),
-            MessageIcon::Critical);
+        m_context.services.inform(this, QStringLiteral("\"%1\" cannot be shown: %2").arg(localPath, why),
+                                  MessageIcon::Critical);
         return false;
     }
     fillTextDocument(*RichTextBox1->document(), *doc);

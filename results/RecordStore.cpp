@@ -118,15 +118,23 @@ QStringList RecordStore::names() const
     return recordsNewestFirst(folder());
 }
 
-std::optional<rtf::Document> RecordStore::read(const QString &localPath)
+std::optional<rtf::Document> RecordStore::read(const QString &localPath, QString *why)
 {
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const QString unreadable = QStringLiteral("it is not a readable result.");
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return refuse(unreadable);
+    if (file.size() > maxRecordFileBytes)
+        return refuse(QStringLiteral("at %1 KB it is far larger than any result.").arg(file.size() / 1024));
     bool ok = false;
-    rtf::Document doc = rtf::read(file.readAll(), &ok);
+    rtf::Document doc = rtf::read(file.read(maxRecordFileBytes + 1), &ok);
     if (!ok)
-        return std::nullopt;
+        return refuse(unreadable);
     return doc;
 }
 

@@ -30,6 +30,11 @@ struct Record {
     QByteArray bytes; // the rich-text file
 };
 
+// The largest record file the viewer opens or prints. A 30-minute test typed
+// all wrong makes about 170 KB (500 KB at three words a second); a file far
+// beyond that is no record of ours, and would hold the screen for seconds.
+inline constexpr qint64 maxRecordFileBytes = 2 * 1024 * 1024;
+
 class RecordStore
 {
 public:
@@ -54,9 +59,10 @@ public:
     QString folder() const { return m_drive.toLocal(paths::savedFolder()); }
     QString localPath(const QString &name) const { return m_drive.toLocal(paths::savedFolder() + name); }
 
-    // A saved record as a document; none when the file cannot be read or is
-    // no rich-text document.
-    static std::optional<rtf::Document> read(const QString &localPath);
+    // A saved record as a document; none when the file cannot be read, is no
+    // rich-text document or is cut short, or is far larger than any record,
+    // and then `why` says which ("it is not a readable result.").
+    static std::optional<rtf::Document> read(const QString &localPath, QString *why = nullptr);
 
 private:
     DriveMap m_drive;

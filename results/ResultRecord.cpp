@@ -4,6 +4,7 @@
 #include "hindi/HindiText.h"
 #include "typing/ErrorMarks.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>

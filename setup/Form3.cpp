@@ -310,7 +310,9 @@ void Form3::startTest()
     const QString path = context.local(m_setup.lessonFilePath);
     const QFileInfo file(path);
     if (!file.isFile()) {
-        services.inform(this, QStringLiteral("The test text \"%1\" cannot be found.").arg(path), MessageIcon::Critical);
+        // A folder or a pipe in its place is there, but no text to type.
+        const QString what = file.exists() ? QStringLiteral("is not a file") : QStringLiteral("cannot be found");
+        services.inform(this, QStringLiteral("The test text \"%1\" %2.").arg(path, what), MessageIcon::Critical);
         List1->setFocus();
         return;
     }
@@ -405,10 +407,10 @@ void Form3::printSelectedResult()
     if (!requireSelectedResult(QStringLiteral("Please select any one result from given list..")))
         return;
     const QString path = m_context.local(m_setup.selectedResultPath);
-    const std::optional<rtf::Document> doc = RecordStore::read(path);
+    QString why;
+    const std::optional<rtf::Document> doc = RecordStore::read(path, &why);
     if (!doc) {
-        m_context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: it is not a readable result.").arg(path),
-                                  MessageIcon::Critical);
+        m_context.services.inform(this, QStringLiteral("\"%1\" cannot be printed: %2").arg(path, why), MessageIcon::Critical);
         return;
     }
     if (std::unique_ptr<QPrinter> printer = m_context.services.choosePrinter(this, m_setup.selectedResultName)) {
@@ -428,6 +430,11 @@ void Form3::chooseOtherText()
                                                  QStringLiteral("txt"), m_dialogPreset);
     if (path.isEmpty())
         return;
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        // Opening a named pipe would wait for a writer for ever.
+        services.inform(this, QStringLiteral("\"%1\" is not a file.").arg(path), MessageIcon::Critical);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         services.inform(this, QStringLiteral("Error : ") + file.errorString() + QStringLiteral(" (\"%1\")").arg(path),

@@ -32,7 +32,7 @@ void typeATest(ScreenFixture &f, const QString &languageCode, const QString &key
     f.startLesson(languageCode, 35, 1);
     f.type(keys);
     for (int tick = 0; tick < 60; ++tick)
-        f.form1().countdownTick();
+        f.secondPasses();
     f.services.clock = f.services.clock.addSecs(2);
     f.form1().housekeepingTick();
     f.form1().resultScreen()->closeResultScreen();

@@ -58,10 +58,19 @@ const char *fontFamily(const QString &font)
     return sansSerif.contains(font, Qt::CaseInsensitive) ? "\\fswiss" : "\\fnil";
 }
 
+// Runs with their sizes as RTF holds them, so that runs which differ only
+// below half a point are one run, on paper and in the file.
+QList<Run> asWritten(QList<Run> runs)
+{
+    for (Run &run : runs)
+        run.format.pointSize = halfPoints(run.format.pointSize) / 2.0;
+    return runs;
+}
+
 class Writer
 {
 public:
-    explicit Writer(const Document &doc) : m_runs(mergedRuns(doc.runs)), m_defaultTab(doc.defaultTabTwips) {}
+    explicit Writer(const Document &doc) : m_runs(mergedRuns(asWritten(doc.runs))), m_defaultTab(doc.defaultTabTwips) {}
 
     QByteArray write()
     {
@@ -326,19 +335,16 @@ WordInfo classify(std::string_view name)
     return {name, Word::Unknown};
 }
 
-// The character a \uN stands for in the code page, or '?' when it has none.
-QChar codePageChar(char16_t unit)
+// The character a \uN (not a surrogate) stands for: itself, except where a
+// private-use character carries a byte.
+QChar unicodeCharacter(char16_t unit)
 {
-    bool ok = false;
-    const unsigned char byte = cp1252::toByte(QChar(unit), &ok);
-    if (ok)
-        return cp1252::toChar(byte);
-    // Private-use characters that carry a byte: Word writes byte b of a symbol
-    // font as U+F000+b, LibreOffice a byte its code page leaves undefined
-    // (0x81, 0x8D, ...) as U+F100+b. Lesson text is bytes, so the byte is it.
+    // Word writes byte b of a symbol font as U+F000+b, LibreOffice a byte its
+    // code page leaves undefined (0x81, 0x8D, ...) as U+F100+b. Lesson text
+    // is bytes, so the byte is it.
     if (unit >= 0xF000 && unit <= 0xF1FF)
         return cp1252::toChar(static_cast<unsigned char>(unit & 0xFF));
-    return u'?';
+    return QChar(unit);
 }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -402,12 +408,17 @@ public:
             default: readText(); break;
             }
         }
+        settleSurrogate();
         flushRun();
         Document doc;
         doc.runs = mergedRuns(m_runs);
         doc.defaultTabTwips = m_defaultTab;
         return doc;
     }
+
+    // A document ends with the '}' of its first group; one that stops before
+    // (a file cut short) is damaged even though its start read well.
+    bool complete() const { return m_finished; }
 
 private:
     // Real documents nest a dozen groups deep; beyond this the groups are
@@ -418,6 +429,7 @@ private:
 
     void openGroup()
     {
+        settleSurrogate();
         m_fallbackLeft = 0; // a \uN fallback never reaches past a group's edge
         if (m_groups.size() >= kMaxDepth) {
             ++m_groupsTooDeep;
@@ -429,6 +441,7 @@ private:
 
     void closeGroup()
     {
+        settleSurrogate();
         m_fallbackLeft = 0;
         if (m_groupsTooDeep > 0) {
             --m_groupsTooDeep;
@@ -522,6 +535,8 @@ private:
         }
         if (consumeFallback())
             return;
+        if (info.word != Word::Unicode && info.word != Word::UnicodeSkip)
+            settleSurrogate(); // a lone half keeps the format it came in
         switch (info.word) {
         case Word::UnicodeSkip: state().unicodeSkip = hasParam ? std::max(param, 0) : 1; return;
         case Word::Unicode: unicodeChar(param); return;
@@ -580,14 +595,24 @@ private:
     void unicodeChar(int value)
     {
         // N is a signed 16-bit number: units above 0x7FFF are written negative.
+        // A letter beyond the first 65,536 comes as a pair of \uN, high then
+        // low; it is kept only when the two stand side by side.
         const int unit = value < 0 ? value + 0x10000 : value;
         if (unit < 0 || unit > 0xFFFF) {
             putChar(u'?');
-        } else if (QChar::isLowSurrogate(char16_t(unit)) && m_afterHighSurrogate) {
-            m_afterHighSurrogate = false; // the pair already gave its one '?'
+        } else if (QChar::isHighSurrogate(char16_t(unit))) {
+            settleSurrogate();
+            m_highSurrogate = char16_t(unit);
+        } else if (QChar::isLowSurrogate(char16_t(unit))) {
+            if (m_highSurrogate != 0) {
+                const QChar pair[2] = {QChar(m_highSurrogate), QChar(char16_t(unit))};
+                m_highSurrogate = 0;
+                putText(QStringView(pair, 2));
+            } else {
+                putChar(u'?');
+            }
         } else {
-            putChar(codePageChar(char16_t(unit)));
-            m_afterHighSurrogate = QChar::isHighSurrogate(char16_t(unit));
+            putChar(unicodeCharacter(char16_t(unit)));
         }
         m_fallbackLeft = state().unicodeSkip;
     }
@@ -619,9 +644,19 @@ private:
         putBytes(QByteArrayView(start, m_pos - start));
     }
 
+    // A high surrogate waits for its low half; anything else in between
+    // leaves it alone, and a lone half is no letter.
+    void settleSurrogate()
+    {
+        if (m_highSurrogate == 0)
+            return;
+        m_highSurrogate = 0;
+        putChar(u'?');
+    }
+
     void putBytes(QByteArrayView bytes)
     {
-        m_afterHighSurrogate = false;
+        settleSurrogate();
         switch (state().destination) {
         case Destination::Text: appendToRun(cp1252::decode(bytes)); break;
         case Destination::FontTable:
@@ -638,15 +673,21 @@ private:
 
     void putChar(QChar ch)
     {
-        m_afterHighSurrogate = false;
+        settleSurrogate();
+        putText(QStringView(&ch, 1));
+    }
+
+    void putText(QStringView text)
+    {
         if (state().destination == Destination::Text)
-            appendToRun(QStringView(&ch, 1));
+            appendToRun(text);
         else if (state().destination == Destination::FontTable)
-            m_fontName += ch;
+            m_fontName += text;
     }
 
     void lineBreak()
     {
+        settleSurrogate();
         if (state().destination == Destination::Text)
             appendToRun(u"\r\n");
     }
@@ -695,7 +736,7 @@ private:
     bool m_atGroupStart = false;
     bool m_finished = false;
     int m_fallbackLeft = 0;
-    bool m_afterHighSurrogate = false;
+    char16_t m_highSurrogate = 0; // a \uN high half waiting for its low half
 
     int m_defaultFont = 0;
     int m_defaultTab = 720; // RTF's own default, half an inch
@@ -737,7 +778,11 @@ Document read(const QByteArray &rtf, bool *ok)
         *ok = looksLikeRtf;
     if (!looksLikeRtf)
         return {};
-    return Reader(rtf).read();
+    Reader reader(rtf);
+    Document doc = reader.read();
+    if (ok)
+        *ok = reader.complete();
+    return doc;
 }
 
 QString plainText(const QByteArray &rtf, bool *ok)

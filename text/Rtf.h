@@ -47,11 +47,13 @@ QByteArray write(const Document &doc);
 
 // Reads any RTF document: formatting the document shares with Document is kept,
 // everything else (unknown control words, \* destinations, pictures, stylesheets,
-// info) is skipped. \uN is mapped to the code page where it can be, else '?'.
-// Where a document names no font or size, the runs get the \deff font (else
-// CharFormat's) and RTF's 12pt. A broken or truncated document gives what could
-// be read before the break, never a crash. ok is cleared, and the document is
-// empty, when the bytes do not start like an RTF document ("{\rtf").
+// info) is skipped. \uN gives its own character (a pair of them one letter
+// beyond the first 65,536; a lone half '?'). Where a document names no font or
+// size, the runs get the \deff font (else CharFormat's) and RTF's 12pt.
+// ok is cleared when the bytes do not start like an RTF document ("{\rtf"; the
+// document is then empty) and when the document is damaged: its first group
+// never closes, as in a file cut short. A damaged document gives what could be
+// read before the break, never a crash.
 Document read(const QByteArray &rtf, bool *ok = nullptr);
 
 // read(rtf).plainText(): the text a rich-text box shows for the document.

@@ -12,4 +12,9 @@ namespace kw {
 // success, else a message that names the file; the old file is then untouched.
 QString saveFileChecked(const QString &localPath, const QByteArray &bytes);
 
+// For tests: the step at which every checked write from now on fails, as on a
+// full disk (the bytes written before that step are thrown away).
+enum class WriteFault { None, Open, Write, Flush };
+void setWriteFaultForTesting(WriteFault fault);
+
 } // namespace kw

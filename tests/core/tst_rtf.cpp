@@ -188,7 +188,15 @@ void TestRtf::textSurvivesWriteAndRead_data()
     QTest::newRow("lone LF") << u"a\nb"_s << u"a\r\nb"_s;
     QTest::newRow("lone CR") << u"a\rb"_s << u"a\r\nb"_s;
     QTest::newRow("LF CR is two breaks") << u"a\n\rb"_s << u"a\r\n\r\nb"_s;
-    QTest::newRow("outside the code page") << u"\u0915x\u0916"_s << u"?x?"_s;
+    // Names and passwords in any script come back letter for letter.
+    same("Polish name", u"\u0141ukasz"_s);
+    same("Unicode Devanagari", u"\u0915\u093F\u0930\u0923"_s);
+    same("rupee sign", u"\u20B9abc"_s);
+    same("beyond the first 65,536", u"a\U0001F600b\U00020000"_s);
+    same("units above 0x7FFF", u"\uFB01\uFFFD\uAC00"_s);
+    const QChar hiHalf(char16_t(0xD83D)), loHalf(char16_t(0xDE00));
+    QTest::newRow("lone surrogates") << u"a"_s + hiHalf + u"b"_s + loHalf + u"c"_s << u"a?b?c"_s;
+    QTest::newRow("pair reversed") << QString(loHalf) + hiHalf << u"??"_s;
 }
 
 void TestRtf::textSurvivesWriteAndRead()
@@ -234,6 +242,14 @@ void TestRtf::formattingSurvivesWriteAndRead_data()
     const Document oddFont = document({{u"x"_s, format(u"Odd {Font}; Name\\ \u00e9"_s, 12)}, {u"y"_s, plain}});
     QTest::newRow("font name with markup characters") << oddFont << oddFont;
 
+    // Cases the fuzz targets found.
+    QTest::newRow("sizes within half a point are one run")
+        << document({{u"a\r"_s, format(verdana, 9.75)}, {u"\nb"_s, format(verdana, 10)}})
+        << document({{u"a\r\nb"_s, format(verdana, 10)}});
+    const QChar hiHalf(char16_t(0xD83D));
+    QTest::newRow("a lone half keeps its format")
+        << document({{u"a"_s + hiHalf, plain}, {QString(hiHalf) + u'b', bold}})
+        << document({{u"a?"_s, plain}, {u"?b"_s, bold}});
     QTest::newRow("empty document") << Document() << Document();
     QTest::newRow("empty value") << Document::fromPlainText(QString(), bold) << Document();
 }
@@ -311,7 +327,7 @@ Bold}{\hich\af4\loch\fs32\ul\ulc0\b0\f4\loch
 {\f40\fs32 \u61605\'a5\'c5}\par }
 )rtf")
         << document({{u"Caf\u00e9"_s, format(u"Calibri"_s, 11, true)},
-                     {u" \u20ac ?\?!"_s, format(u"Calibri"_s, 11)},
+                     {u" \u20ac \u0915\u0915!"_s, format(u"Calibri"_s, 11)},
                      {u"link"_s, format(u"Calibri"_s, 11, false, true)},
                      {bytes("\xA5\xC5"), format(devlys, 16)},
                      {u"\r\n"_s, format(u"Calibri"_s, 11)}});
@@ -367,10 +383,20 @@ void TestRtf::readsText_data()
 
     // \uN and its fallback.
     QTest::newRow("unicode in the code page") << QByteArray(R"({\rtf1 \u233?\u8364?})") << u"\u00e9\u20ac"_s;
-    QTest::newRow("unicode outside the code page") << QByteArray(R"({\rtf1 \u2325?x})") << u"?x"_s;
-    QTest::newRow("negative unicode outside") << QByteArray(R"({\rtf1 \u-2?})") << u"?"_s;
+    QTest::newRow("unicode outside the code page") << QByteArray(R"({\rtf1 \u2325?x})") << u"\u0915x"_s;
+    QTest::newRow("negative unicode outside") << QByteArray(R"({\rtf1 \u-1254?})") << u"\uFB1A"_s;
     QTest::newRow("symbol font character") << QByteArray(R"({\rtf1 \u-3913?})") << bytes("\xB7");
-    QTest::newRow("surrogate pair is one character") << QByteArray(R"({\rtf1 a\u-10179?\u-8704?b})") << u"a?b"_s;
+    QTest::newRow("surrogate pair is one character") << QByteArray(R"({\rtf1 a\u-10179?\u-8704?b})")
+                                                     << u"a\U0001F600b"_s;
+    QTest::newRow("lone high surrogate") << QByteArray(R"({\rtf1 a\u-10179?b})") << u"a?b"_s;
+    QTest::newRow("lone low surrogate") << QByteArray(R"({\rtf1 a\u-8704?b})") << u"a?b"_s;
+    QTest::newRow("low before high") << QByteArray(R"({\rtf1 \u-8704?\u-10179?})") << u"??"_s;
+    QTest::newRow("two highs") << QByteArray(R"({\rtf1 \u-10179?\u-10179?\u-8704?})") << u"?\U0001F600"_s;
+    QTest::newRow("a line break parts a pair") << QByteArray(R"({\rtf1 \u-10179?\par \u-8704?})") << u"?\r\n?"_s;
+    QTest::newRow("a line break after a lone half") << QByteArray(R"({\rtf1 \u-10179?\par ?})") << u"?\r\n?"_s;
+    QTest::newRow("a group parts a pair") << QByteArray(R"({\rtf1 {\u-10179?}\u-8704?})") << u"??"_s;
+    QTest::newRow("a pair in a font name")
+        << QByteArray(R"({\rtf1{\fonttbl{\f0 A\u-10179?\u-8704?;}}\f0 x})") << u"x"_s;
     QTest::newRow("uc0 has no fallback") << QByteArray(R"({\rtf1 \uc0\u233 x})") << u"\u00e9x"_s;
     QTest::newRow("uc2 skips a hex and a symbol") << QByteArray(R"({\rtf1 \uc2\u233\'65\{x})") << u"\u00e9x"_s;
     QTest::newRow("a control word is one fallback") << QByteArray(R"({\rtf1 \u233\par x})") << u"\u00e9x"_s;
@@ -489,22 +515,26 @@ void TestRtf::survivesBrokenDocuments_data()
     QTest::newRow("empty") << QByteArray() << false << QString();
     QTest::newRow("plain text") << QByteArray("hello {\\rtf1 x}") << false << QString();
     QTest::newRow("leading blank") << QByteArray(" {\\rtf1 x}") << false << QString();
-    QTest::newRow("just the start") << QByteArray("{\\rtf") << true << QString();
-    QTest::newRow("unclosed groups") << QByteArray(R"({\rtf1 abc{\b def)") << true << u"abcdef"_s;
+    QTest::newRow("just the start") << QByteArray("{\\rtf") << false << QString();
+    QTest::newRow("unclosed groups") << QByteArray(R"({\rtf1 abc{\b def)") << false << u"abcdef"_s;
+    QTest::newRow("inner group closed, document not") << QByteArray(R"({\rtf1 abc{\b def})") << false << u"abcdef"_s;
+    QTest::newRow("cut in a settings value")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\r\n\\uc1\\pard\\f0\\fs20 tav")
+        << false << u"tav"_s;
     QTest::newRow("extra closing braces") << QByteArray(R"({\rtf1 abc}}} def)") << true << u"abc"_s;
-    QTest::newRow("truncated hex") << QByteArray(R"({\rtf1 ab\'4)") << true << u"ab"_s;
+    QTest::newRow("truncated hex") << QByteArray(R"({\rtf1 ab\'4)") << false << u"ab"_s;
     QTest::newRow("bad hex digit") << QByteArray(R"({\rtf1 ab\'4x})") << true << u"abx"_s;
-    QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 ab\\") << true << u"ab"_s;
-    QTest::newRow("control word at the end") << QByteArray(R"({\rtf1 ab\par)") << true << u"ab\r\n"_s;
-    QTest::newRow("unicode at the end") << QByteArray(R"({\rtf1 a\u233)") << true << u"a\u00e9"_s;
-    QTest::newRow("bin longer than the file") << QByteArray(R"({\rtf1 ab\bin99999 xyz})") << true << u"ab"_s;
+    QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 ab\\") << false << u"ab"_s;
+    QTest::newRow("control word at the end") << QByteArray(R"({\rtf1 ab\par)") << false << u"ab\r\n"_s;
+    QTest::newRow("unicode at the end") << QByteArray(R"({\rtf1 a\u233)") << false << u"a\u00e9"_s;
+    QTest::newRow("bin longer than the file") << QByteArray(R"({\rtf1 ab\bin99999 xyz})") << false << u"ab"_s;
     QTest::newRow("negative bin") << QByteArray(R"({\rtf1 a\bin-5 b})") << true << u"ab"_s;
     QTest::newRow("huge numbers") << QByteArray(R"({\rtf1 \fs99999999999999999999 a\u99999999999999?b\uc99999999999 })")
                                   << true << u"a?b"_s;
     QTest::newRow("star after text is no destination") << QByteArray(R"({\rtf1 a\*b})") << true << u"ab"_s;
     QTest::newRow("NUL and control bytes") << "{\\rtf1 a\0b\x01\x1f" "c}"_ba << true << u"abc"_s;
-    QTest::newRow("unterminated font table") << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial)") << true << QString();
-    QTest::newRow("endless control word") << "{\\rtf1 \\" + QByteArray(100000, 'a') << true << QString();
+    QTest::newRow("unterminated font table") << QByteArray(R"({\rtf1{\fonttbl{\f0 Arial)") << false << QString();
+    QTest::newRow("endless control word") << "{\\rtf1 \\" + QByteArray(100000, 'a') << false << QString();
 
     const int deep = 100000;
     QTest::newRow("nesting deeper than any document")
@@ -556,8 +586,8 @@ void TestRtf::survivesGarbage()
     }
 
     bool ok = false;
+    // Whether such a stream closes its groups is chance; only its shape counts.
     const Document doc = rtf::read(rtf, &ok);
-    QVERIFY(ok);
     const QString problem = runShapeProblem(doc);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
@@ -578,7 +608,7 @@ void TestRtf::readsHugeDocuments_data()
     QTest::newRow("format switches") << head << "{\\b " + QByteArray(200, 'x') + "}" + QByteArray(200, 'y')
                                      << QByteArray("}") << QString(200, u'x') + QString(200, u'y') << QString();
     QTest::newRow("unicode with fallbacks") << head << QByteArray(R"(\u2325\'3f\u233?)") << QByteArray("}")
-                                            << u"?\u00e9"_s << QString();
+                                            << u"\u0915\u00e9"_s << QString();
     QTest::newRow("picture data") << QByteArray(R"({\rtf1 a{\pict\pngblip )") << QByteArray("89504e470d0a1a0a")
                                   << QByteArray("}b}") << QString() << u"ab"_s;
     QTest::newRow("unknown control words") << QByteArray(R"({\rtf1 )") << QByteArray(R"(\kwunknown12 )")

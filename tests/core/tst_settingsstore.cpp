@@ -110,6 +110,11 @@ void TestSettingsStore::roundTrip_data()
     QTest::newRow("line break at the end") << u"1\r\n"_s;
     QTest::newRow("tab") << u"a\tb"_s;
     QTest::newRow("rtf's own characters") << u"{\\par} \\'41"_s;
+    // Letters the code page lacks: names in any script, a password with a rupee sign.
+    QTest::newRow("Polish name") << u"\u0141ukasz"_s;
+    QTest::newRow("Unicode Devanagari") << u"\u0930\u093E\u092E"_s;
+    QTest::newRow("rupee sign") << u"\u20B9abc"_s;
+    QTest::newRow("beyond the first 65,536") << u"\U0001D400\U00020B9F"_s;
 }
 
 void TestSettingsStore::roundTrip()
@@ -221,6 +226,10 @@ void TestSettingsStore::password_data()
     QTest::newRow("bare document") << u"file"_s << QByteArray("{\\rtf1 secret}") << true << u"secret"_s;
     QTest::newRow("8-bit escapes") << u"file"_s << QByteArray("{\\rtf1\\ansi\\ansicpg1252 p\\'e4ss}") << true
                                    << u"p\u00e4ss"_s;
+    // A file cut short is unreadable, not a shorter password.
+    const QByteArray whole = rtf::write(rtf::Document::fromPlainText(u"tavik123"_s));
+    QTest::newRow("cut in the middle") << u"file"_s << whole.left(whole.indexOf("tavik") + 3) << false << QString();
+    QTest::newRow("cut before the last brace") << u"file"_s << whole.chopped(1) << false << QString();
 }
 
 void TestSettingsStore::password()

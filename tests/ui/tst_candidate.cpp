@@ -6,7 +6,9 @@
 #include "drive/DriveMap.h"
 #include "app/PictureButton.h"
 #include "text/Rtf.h"
+#include "text/SafeFile.h"
 #include "results/Form2.h"
+#include "results/Form5.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace kw;
 using namespace kw::test;
@@ -139,11 +142,26 @@ QDialog *openChangePassword(ScreenFixture &f)
 }
 
 // Types the password and presses Enter, as the candidate does.
+// Keys that type any letter, as an input method or a keyboard of another
+// script would; a letter beyond the first 65,536 comes as one key.
+void typeLetters(QWidget *field, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            QTest::keyClick(field, char(text[i].unicode()));
+            continue;
+        }
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 void enterPassword(ScreenFixture &f, QDialog *dialog, const QString &password)
 {
     activate(dialog);
     auto *field = f.find<QLineEdit>(dialog, u"txtpassword"_s);
-    QTest::keyClicks(field, password);
+    typeLetters(field, password);
     QTest::keyClick(field, Qt::Key_Return);
 }
 
@@ -151,10 +169,10 @@ void changePassword(ScreenFixture &f, QDialog *dialog, const QString &current, c
                     const QString &confirmation)
 {
     activate(dialog);
-    QTest::keyClicks(f.find<QLineEdit>(dialog, u"pw1"_s), current);
-    QTest::keyClicks(f.find<QLineEdit>(dialog, u"pw2"_s), fresh);
+    typeLetters(f.find<QLineEdit>(dialog, u"pw1"_s), current);
+    typeLetters(f.find<QLineEdit>(dialog, u"pw2"_s), fresh);
     auto *pw3 = f.find<QLineEdit>(dialog, u"pw3"_s);
-    QTest::keyClicks(pw3, confirmation);
+    typeLetters(pw3, confirmation);
     QTest::keyClick(pw3, Qt::Key_Return);
 }
 
@@ -185,6 +203,8 @@ private slots:
     void closeAnsweredYesEndsTheProgram();
     void unwritableNameFileIsReported();
     void theNameStaysForTheNextTestAndRun();
+    void namesInAnyScriptRoundTrip_data();
+    void namesInAnyScriptRoundTrip();
     void nameFilesAtStart_data();
     void nameFilesAtStart();
 
@@ -207,6 +227,7 @@ private slots:
     void refusedPasswordChange();
     void passwordChange_data();
     void passwordChange();
+    void passwordChangeOnAFullDisk();
     void openPaperModeDialogKeepsItsPassword();
     void passwordFieldsTakeEightCharacters();
     void oneDialogOfEachKind_data();
@@ -452,6 +473,66 @@ void TestCandidate::unwritableNameFileIsReported()
     QVERIFY2(f.services.messages.first().text.contains(firstFile), qPrintable(f.services.messages.first().text));
     QVERIFY(QFileInfo(firstFile).isDir());
     QCOMPARE(readFile(firstFile + u"/keep"_s), QByteArray("kept"));
+}
+
+void TestCandidate::namesInAnyScriptRoundTrip_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("shownFirst");
+    QTest::newRow("Polish") << u"\u0142ukasz"_s << u"Wr\u00f3bel-\u017bak"_s << u"\u0141ukasz"_s;
+    QTest::newRow("Unicode Devanagari") << u"\u0930\u093E\u092E"_s << u"\u0936\u0930\u094D\u092E\u093E"_s
+                                        << u"\u0930\u093E\u092E"_s;
+    QTest::newRow("beyond the first 65,536") << u"\U00020B9Fa"_s << u"x\U0001D400"_s << u"\U00020B9Fa"_s;
+}
+
+void TestCandidate::namesInAnyScriptRoundTrip()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, shownFirst);
+    ScreenFixture f(writeLesson);
+    Form1 &form1 = f.form1();
+    Form6 *form6 = openNameEntry(f, u"F2"_s);
+    auto *text1 = f.find<QLineEdit>(form6, u"Text1"_s);
+    typeLetters(text1, first);
+    QTest::keyClick(text1, Qt::Key_Tab);
+    auto *text2 = f.find<QLineEdit>(form6, u"Text2"_s);
+    typeLetters(text2, last);
+    QTest::keyClick(text2, Qt::Key_Return);
+    QVERIFY(form1.setupScreen()->isVisible());
+
+    // From the files after a fresh start, in the main window and the name entry.
+    f.restart();
+    QCOMPARE(nameInMainWindow(f), shownFirst + u'|' + last);
+    Form6 *again = openNameEntry(f, u"Label11"_s);
+    QCOMPARE(f.find<QLineEdit>(again, u"Text1"_s)->text(), shownFirst);
+    QCOMPARE(f.find<QLineEdit>(again, u"Text2"_s)->text(), last);
+    QTest::keyClick(f.find<QLineEdit>(again, u"Text2"_s), Qt::Key_Return);
+
+    // On the next record, and in the viewer.
+    f.startLesson(u"E"_s, 35, 1);
+    f.type(u"The cat sat "_s);
+    for (int tick = 0; tick < 60; ++tick)
+        f.secondPasses();
+    Form2 *form2 = f.form1().resultScreen();
+    QVERIFY(form2->isVisible());
+    QTest::mouseClick(f.find<PictureButton>(form2, u"Command2"_s), Qt::LeftButton);
+    QTRY_VERIFY(!form2->isVisible());
+    const QString folder = f.local(paths::savedFolder());
+    QString record;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        if (name.contains(u"ENG"_s))
+            record = folder + name;
+    QVERIFY(!record.isEmpty());
+    bool ok = false;
+    const QString text = rtf::plainText(readFile(record), &ok);
+    QVERIFY(ok);
+    QVERIFY2(text.contains(shownFirst + u' ' + last), qPrintable(text));
+    f.form1().showSetupScreen(u"E"_s);
+    QVERIFY(f.form1().viewer()->showRecord(record));
+    const QString shown = f.find<QTextEdit>(f.form1().viewer(), u"RichTextBox1"_s)->toPlainText();
+    QVERIFY2(shown.contains(shownFirst + u' ' + last), qPrintable(shown));
 }
 
 void TestCandidate::theNameStaysForTheNextTestAndRun()
@@ -720,6 +801,8 @@ void TestCandidate::unreadablePasswordFileOpensNoDialog_data()
         QTest::addRow("%s, pp missing", qPrintable(action)) << action << dialog << u"-"_s;
         QTest::addRow("%s, pp plain text", qPrintable(action)) << action << dialog << u"secret"_s;
         QTest::addRow("%s, pp a folder", qPrintable(action)) << action << dialog << u"dir"_s;
+        QTest::addRow("%s, pp cut short", qPrintable(action))
+            << action << dialog << u"{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Verdana;}}\\uc1\\pard\\f0\\fs20 tav"_s;
     }
 }
 
@@ -825,6 +908,7 @@ void TestCandidate::passwordChange_data()
     QTest::newRow("blank inside") << u"ab cd"_s;
     QTest::newRow("empty") << QString();
     QTest::newRow("the old one again") << initialPassword;
+    QTest::newRow("a letter beyond the code page") << u"\u20B9abc"_s;
 }
 
 void TestCandidate::passwordChange()
@@ -867,6 +951,23 @@ void TestCandidate::passwordChange()
     QVERIFY(dialog);
     changePassword(f, dialog, fresh, u"again"_s, u"again"_s);
     QCOMPARE(f.services.messageTexts(), QStringList{u"Password successfully changed !!"_s});
+}
+
+void TestCandidate::passwordChangeOnAFullDisk()
+{
+    ScreenFixture f;
+    const QByteArray ppBefore = readFile(f.local(paths::passwordFile));
+    QPointer<QDialog> dialog = openChangePassword(f);
+    QVERIFY(dialog);
+    setWriteFaultForTesting(WriteFault::Flush);
+    changePassword(f, dialog, initialPassword, u"newpass"_s, u"newpass"_s);
+    setWriteFaultForTesting(WriteFault::None);
+    QCOMPARE(f.services.messages.size(), 1);
+    const QString text = f.services.messages.first().text;
+    QVERIFY2(text.contains(f.local(paths::passwordFile)), qPrintable(text));
+    QVERIFY(!text.contains(u"successfully"_s));
+    QCOMPARE(readFile(f.local(paths::passwordFile)), ppBefore);
+    QCOMPARE(SettingsStore(DriveMap(f.root())).readPassword(), std::optional<QString>(initialPassword));
 }
 
 void TestCandidate::openPaperModeDialogKeepsItsPassword()

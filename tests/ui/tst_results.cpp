@@ -6,8 +6,11 @@
 #include "access/Form6.h"
 #include "app/Form4.h"
 #include "text/Rtf.h"
+#include "text/SafeFile.h"
 #include "results/Form2.h"
 #include "results/Form5.h"
+#include "results/ResultRecord.h"
+#include "platform/RichText.h"
 #include "setup/Form3.h"
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"
@@ -28,6 +31,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <sys/time.h>
@@ -57,11 +61,16 @@ private slots:
     void cancelledPrintStillSaves();
     void aNameAlreadySavedIsNeverReplaced();
     void aVanishedFolderIsMadeAgain();
+    void aFailedSaveKeepsTheResultScreen_data();
+    void aFailedSaveKeepsTheResultScreen();
     void previousResultsNeedASelection_data();
     void previousResultsNeedASelection();
     void resultsListNewestFirstAndFollowsTheFolder();
     void viewerShowsARecordAsSaved();
     void viewerRefusesWhatIsNotARecord();
+    void damagedOrHugeRecordsAreRefused_data();
+    void damagedOrHugeRecordsAreRefused();
+    void theViewerBuildsARecordInOneEdit();
     void enterInTheResultsListOpensTheRecord();
     void viewStaysTheDefaultUntilTheLessonListTakesTheFocus();
     void enterPressesTheFocusedButton_data();
@@ -321,6 +330,48 @@ void TestResults::aVanishedFolderIsMadeAgain()
     QCOMPARE(QDir(f->local(paths::savedFolder())).entryList(QDir::Files).size(), 1);
 }
 
+void TestResults::aFailedSaveKeepsTheResultScreen_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("write fails, Close") << int(WriteFault::Write) << false;
+    QTest::newRow("flush fails, Close") << int(WriteFault::Flush) << false;
+    QTest::newRow("flush fails, Print") << int(WriteFault::Flush) << true;
+}
+
+void TestResults::aFailedSaveKeepsTheResultScreen()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, print);
+    auto f = finishTest("The cat sat on the mat", u"The cta sat "_s);
+    Form1 &form1 = f->form1();
+    const QString folder = f->local(paths::savedFolder());
+    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    f->services.clear(); // the time-over message
+
+    setWriteFaultForTesting(WriteFault(fault));
+    if (print)
+        form1.resultScreen()->printRecord();
+    else
+        form1.resultScreen()->closeResultScreen();
+    setWriteFaultForTesting(WriteFault::None);
+
+    // Nothing written, not even an empty file; the message names the record.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(f->services.messages.size(), 1);
+    const QString text = f->services.messages.first().text;
+    QVERIFY2(text.contains(folder) && text.contains(u".rtf"_s), qPrintable(text));
+    QCOMPARE(f->services.messages.first().icon, MessageIcon::Critical);
+    QCOMPARE(f->services.printDialogs, 0);
+    QVERIFY(form1.resultScreen()->isVisible());
+    QVERIFY(!form1.mainEnabled());
+
+    // With room again, the same screen saves the result.
+    form1.resultScreen()->closeResultScreen();
+    QTRY_VERIFY(!form1.resultScreen()->isVisible());
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), before.size() + 1);
+}
+
 void TestResults::previousResultsNeedASelection_data()
 {
     QTest::addColumn<QString>("button");
@@ -427,6 +478,69 @@ void TestResults::viewerRefusesWhatIsNotARecord()
     QVERIFY(f.services.messages.first().text.contains(u"notes.txt"_s));
     QVERIFY(!f.form1().viewer()->isVisible());
     QCOMPARE(list->count(), 1); // the list is as it was
+}
+
+void TestResults::damagedOrHugeRecordsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("why");
+    const QByteArray record = rtf::write(rtf::Document::fromPlainText(
+        u"Dear candidate, Your typing speed is calculated as given below :\r\nName : Asha Verma"_s));
+    const QByteArray cut = record.left(record.size() / 2);
+    // Valid RTF, but far beyond what any test can make.
+    const QByteArray huge = "{\\rtf1 " + QByteArray("word ").repeated(600000) + "}";
+    for (const bool print : {false, true}) {
+        const char *how = print ? "print" : "view";
+        QTest::addRow("cut in the middle, %s", how) << cut << print << u"it is not a readable result."_s;
+        QTest::addRow("3 MB, %s", how) << huge << print << u"far larger than any result."_s;
+    }
+}
+
+void TestResults::damagedOrHugeRecordsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, print);
+    QFETCH(QString, why);
+    const QString name = u"01-01  10-12-16  (ENG)  36. Editable L.........14-05-33....rtf"_s;
+    ScreenFixture f([&](const QString &root) {
+        const QString folder = DriveMap(root).toLocal(paths::savedFolder());
+        QDir().mkpath(folder);
+        writeFile(folder + name, bytes);
+    });
+    f.form1().showSetupScreen(u"E"_s);
+    Form3 *form3 = f.form1().setupScreen();
+    auto *list = f.find<QListWidget>(form3, u"File1"_s);
+    list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+    QVERIFY(list->currentItem());
+    if (print)
+        form3->printSelectedResult();
+    else
+        form3->viewSelectedResult();
+    QCOMPARE(f.services.messages.size(), 1);
+    const QString text = f.services.messages.first().text;
+    QVERIFY2(text.contains(f.local(paths::savedFolder()) + name) && text.contains(why), qPrintable(text));
+    QVERIFY(!f.form1().viewer()->isVisible());
+    QCOMPARE(f.services.printDialogs, 0);
+}
+
+void TestResults::theViewerBuildsARecordInOneEdit()
+{
+    // Laid out once, not once per run: a record of 5,000 wrong words froze
+    // the viewer for seconds when each run re-laid its paragraph.
+    RecordFields fields;
+    for (int i = 0; i < 5000; ++i)
+        fields.transcript += u"teh "_s + cp1252::toChar(139) + u"the"_s + cp1252::toChar(155) + u' ';
+    const QString text = composeRecordText(fields);
+    const rtf::Document doc = formatRecordText(text, fields.transcript.size(), Language::English);
+    QVERIFY(doc.runs.size() > 10000);
+    QTextEdit box;
+    box.show();
+    int changes = 0;
+    connect(box.document(), &QTextDocument::contentsChange, &box, [&] { ++changes; });
+    fillTextDocument(*box.document(), doc);
+    QVERIFY2(changes < 10, qPrintable(QString::number(changes))); // was one per run
+    QCOMPARE(box.toPlainText(), QString(text).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void TestResults::enterInTheResultsListOpensTheRecord()

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace kw;
 using namespace kw::test;
 using namespace Qt::StringLiterals;
@@ -54,6 +56,8 @@ private slots:
     void lessonSizeLimit();
     void missingOrSpacelessLesson_data();
     void missingOrSpacelessLesson();
+    void otherTextThatIsNoFile_data();
+    void otherTextThatIsNoFile();
     void captionOfAnAddedText();
     void freshAfterEveryStart();
     void clockLabelFollowsTheHousekeepingTick();
@@ -310,30 +314,69 @@ void TestSetupScreen::lessonSizeLimit()
 
 void TestSetupScreen::missingOrSpacelessLesson_data()
 {
-    QTest::addColumn<QByteArray>("content"); // empty: no file at all
-    QTest::addColumn<QString>("messageStart");
-    QTest::newRow("missing") << QByteArray() << u"The test text \""_s;
-    QTest::newRow("no space") << QByteArray(8000, 'x') << u"The test text \""_s;
+    QTest::addColumn<QString>("kind"); // what lies at the lesson's path
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // after the quoted path
+    QTest::newRow("missing") << u"missing"_s << QByteArray() << u" cannot be found."_s;
+    QTest::newRow("no space") << u"file"_s << QByteArray(8000, 'x')
+                              << u" has no spaces between its words, so it cannot be typed as a test."_s;
+    QTest::newRow("a folder") << u"folder"_s << QByteArray() << u" is not a file."_s;
+    QTest::newRow("a pipe") << u"pipe"_s << QByteArray() << u" is not a file."_s;
+}
+
+// Lays `kind` at `path`: a file of `content`, a folder, a named pipe or nothing.
+void layAt(const QString &path, const QString &kind, const QByteArray &content)
+{
+    QFile::remove(path);
+    if (kind == u"file"_s)
+        writeFile(path, content);
+    else if (kind == u"folder"_s)
+        QDir().mkpath(path);
+    else if (kind == u"pipe"_s && ::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        qFatal("cannot make a pipe at %s", qPrintable(path));
 }
 
 void TestSetupScreen::missingOrSpacelessLesson()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, content);
+    QString path;
     ScreenFixture f([&](const QString &root) {
-        const QString path = DriveMap(root).toLocal(paths::editFolder + u"ENG (39).txt"_s);
-        QFile::remove(path);
-        if (!content.isEmpty())
-            writeFile(path, content);
+        path = DriveMap(root).toLocal(paths::editFolder + u"ENG (39).txt"_s);
+        layAt(path, kind, content);
     });
     Form3 *form3 = openSetup(f);
     f.find<QListWidget>(form3, u"List1"_s)->setCurrentRow(38);
     form3->startTest();
     QCOMPARE(f.services.messages.size(), 1);
-    QFETCH(QString, messageStart);
-    QVERIFY2(f.services.messages.first().text.startsWith(messageStart), qPrintable(f.services.messages.first().text));
-    QVERIFY(f.services.messages.first().text.contains(f.local(paths::editFolder + u"ENG (39).txt"_s)));
+    QFETCH(QString, message);
+    QCOMPARE(f.services.messages.first().text, u"The test text \""_s + path + u'"' + message);
     QVERIFY(form3->isVisible());
     QVERIFY(!f.find<QWidget>(u"Picture2"_s)->isVisible());
+}
+
+void TestSetupScreen::otherTextThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << u"folder"_s;
+    QTest::newRow("a pipe") << u"pipe"_s; // opening it would wait for a writer for ever
+}
+
+void TestSetupScreen::otherTextThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir own;
+    const QString path = own.filePath(u"my text.txt"_s);
+    layAt(path, kind, QByteArray());
+    ScreenFixture f;
+    Form3 *form3 = openSetup(f);
+    auto *list = f.find<QListWidget>(form3, u"List1"_s);
+    const int entries = list->count();
+    f.services.filesToChoose = {path};
+    form3->chooseOtherText();
+    QCOMPARE(f.services.messages.size(), 1);
+    QCOMPARE(f.services.messages.first().text, u"\""_s + path + u"\" is not a file."_s);
+    QCOMPARE(list->count(), entries);
 }
 
 void TestSetupScreen::captionOfAnAddedText()

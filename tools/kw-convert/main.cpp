@@ -16,12 +16,12 @@
 // Usage and file errors exit with 2.
 #include "text/Cp1252.h"
 #include "hindi/HindiText.h"
+#include "text/SafeFile.h"
 
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QList>
 #include <QStringList>
 
@@ -135,10 +135,9 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 {
     if (path.isEmpty()) {
         QFile out;
-        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        return out.open(stdout, QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
     }
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return kw::saveFileChecked(path, bytes).isEmpty(); // a full disk must not leave an empty lesson
 }
 
 } // namespace

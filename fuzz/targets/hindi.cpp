@@ -1,0 +1,40 @@
+// Both Hindi converters: no crash, no half surrogate made, legacy output in
+// the code page.
+#include "FuzzSupport.h"
+
+#include "text/Cp1252.h"
+#include "hindi/HindiText.h"
+
+using namespace kw;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArrayView rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    if (data[0] & 1) {
+        const QString legacyText = cp1252::decode(rest);
+        const QString unicode = legacy::toUnicode(legacyText);
+        FUZZ_CHECK(unicode.isValidUtf16());
+        bool ok = false;
+        const QString canonical = legacy::fromUnicode(unicode, &ok);
+        FUZZ_CHECK(cp1252::canEncode(canonical));
+        // The canonical spelling is meant to be a fixed point (read and spelled
+        // again, unchanged), but is not yet: see fuzz/findings/hindi. Checked
+        // only when asked, until the converter's owners close those gaps.
+        static const bool canonicalChecked = qEnvironmentVariableIsSet("KW_FUZZ_HINDI_CANONICAL");
+        if (canonicalChecked && ok && !unicode.contains(QChar(0xFFFD)))
+            FUZZ_CHECK(legacy::fromUnicode(legacy::toUnicode(canonical)) == canonical);
+    } else {
+        const QString unicode(reinterpret_cast<const QChar *>(rest.data()), rest.size() / 2);
+        bool ok = false;
+        const QString spelled = legacy::fromUnicode(unicode, &ok);
+        FUZZ_CHECK(cp1252::canEncode(spelled));
+        const QString read = legacy::toUnicode(spelled);
+        FUZZ_CHECK(read.isValidUtf16());
+        static const bool canonicalChecked = qEnvironmentVariableIsSet("KW_FUZZ_HINDI_CANONICAL");
+        if (canonicalChecked && ok)
+            FUZZ_CHECK(legacy::fromUnicode(read) == spelled);
+    }
+    return 0;
+}
