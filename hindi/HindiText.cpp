@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kw::legacy {
 namespace {
@@ -436,6 +437,19 @@ constexpr std::array<Composition, 11> kCompositions = {{
     {kSignAa, u'\u0945', u'\u0949'}, // ा + ॅ = ॉ
 }};
 
+// The vowel signs drawn as the aa stroke with a mark over it (ो = ा + े):
+// the mark, or 0 for any other sign.
+constexpr char16_t markAfterAa(char16_t sign)
+{
+    for (const Composition &c : kCompositions) {
+        if (c.first == kSignAa && c.result == sign)
+            return c.second;
+    }
+    return 0;
+}
+static_assert(markAfterAa(u'\u094B') == u'\u0947' && markAfterAa(u'\u094C') == u'\u0948'
+              && markAfterAa(u'\u0949') == u'\u0945' && markAfterAa(u'\u0947') == 0);
+
 // One left-to-right pass. The output grows at its end, except for the reph,
 // which goes to the front of the syllable just read.
 class Reader
@@ -469,12 +483,13 @@ private:
     void code(const Code &c)
     {
         const QStringView text = view(c.text);
+        const qsizetype joinerVirama = std::exchange(m_joinerVirama, -1);
         switch (c.kind) {
         case Kind::Other: other(text); break;
         case Kind::Consonant: consonant(text); break;
         case Kind::Joiner: joiner(text); break;
         case Kind::Virama: virama(); break;
-        case Kind::Nukta: nukta(); break;
+        case Kind::Nukta: nukta(joinerVirama); break;
         case Kind::Sign: sign(text); break;
         case Kind::Prebase: prebase(text); break;
         case Kind::Reph: reph(text); break;
@@ -507,6 +522,10 @@ private:
                 m_out += kZwnj;
             m_syllable = m_out.size();
         }
+        // The rakar conjunct glyphs (æ = द्र, « = त्र्) take a nukta as the rakar does.
+        const qsizetype rakar = text.lastIndexOf(view(u"\u094D\u0930"));
+        if (rakar > 0)
+            m_joinerVirama = m_out.size() + rakar;
         m_out += text;
         if (!m_shortI.text.isEmpty())
             m_shortI.hasCluster = true;
@@ -518,7 +537,13 @@ private:
     // (Dz = क्र) the cluster has one already.
     void joiner(QStringView text)
     {
-        m_out += m_out.endsWith(kVirama) ? text.sliced(1) : text;
+        if (m_out.endsWith(kVirama)) {
+            m_joinerVirama = m_out.size() - 1;
+            m_out += text.sliced(1);
+        } else {
+            m_joinerVirama = m_out.size();
+            m_out += text;
+        }
         m_tail = Tail::Plain;
         m_unit = Unit{};
     }
@@ -531,9 +556,13 @@ private:
     }
 
     // The nukta belongs to the letter, before a half form's virama (T+ = ज़्).
-    void nukta()
+    // After a rakar or post-base ya it is the dot of the letter above them
+    // (xz+ = ग़्र, as x+z); the font's ra stroke takes no nukta.
+    void nukta(qsizetype joinerVirama)
     {
-        if (m_out.endsWith(kVirama))
+        if (joinerVirama >= 0)
+            m_out.insert(joinerVirama, kNukta);
+        else if (m_out.endsWith(kVirama))
             m_out.insert(m_out.size() - 1, kNukta);
         else
             m_out += kNukta;
@@ -541,11 +570,22 @@ private:
 
     void sign(QStringView text)
     {
-        // A half form and the aa key make the full letter: [k = ख.
-        if (m_tail == Tail::HalfForm && text.size() == 1 && text.front() == kSignAa) {
-            m_out.chop(1);
-            m_tail = Tail::Plain;
-            return;
+        // A half form and the aa stroke make the full letter: [k = ख. The
+        // one-glyph o, au and candra o signs (¨ © ‚) begin with that stroke
+        // and draw what ks, kS and kW draw, so after a half form they too
+        // complete the letter and leave their upper mark: U¨ = ने, as Uks.
+        if (m_tail == Tail::HalfForm && text.size() == 1) {
+            if (text.front() == kSignAa) {
+                m_out.chop(1);
+                m_tail = Tail::Plain;
+                return;
+            }
+            if (const char16_t mark = markAfterAa(text.front().unicode())) {
+                m_out.chop(1);
+                m_tail = Tail::Plain;
+                appendComposing(QStringView(&mark, 1));
+                return;
+            }
         }
         endCluster();
         appendComposing(text);
@@ -556,13 +596,22 @@ private:
     {
         endCluster();
         m_shortI = {text, false};
-        m_syllable = -1;
+        // m_syllable stays: a short i that no letter follows belongs, with
+        // its reph, to the syllable before it, as df reads कि.
     }
 
     void reph(QStringView text)
     {
-        endCluster();
-        placeReph();
+        // A reph straight after a short i that has no letter on either side
+        // sits on the sign's hook, as drawn by Æ: fZ reads as Æ does.
+        if (!m_shortI.text.isEmpty() && !m_shortI.hasCluster && m_syllable < 0
+            && !m_shortI.text.startsWith(view(kReph))) {
+            m_out += view(kReph);
+            endCluster();
+        } else {
+            endCluster();
+            placeReph();
+        }
         appendComposing(text.sliced(kReph.size()));
     }
 
@@ -573,6 +622,7 @@ private:
         if (m_tail == Tail::HalfForm)
             m_out += kZwj;
         m_tail = Tail::Plain;
+        m_unit = Unit{}; // a halant typed after this follows no unit of a cluster
         if (!m_shortI.text.isEmpty())
             placeShortI();
     }
@@ -642,6 +692,7 @@ private:
     qsizetype m_syllable = -1; // where the cluster of the current syllable starts in m_out
     Tail m_tail = Tail::Plain;
     Unit m_unit;               // the last unit of the current cluster
+    qsizetype m_joinerVirama = -1; // just after a rakar or post-base ya: where its virama is
     struct {
         QStringView text;        // empty when no short i waits
         bool hasCluster = false; // a consonant has been read since
@@ -664,8 +715,15 @@ struct Syllable {
     ClusterEnd end = ClusterEnd::Vowel;
     bool reph = false;
     char16_t vowelSign = 0;
+    bool shortIBefore = false; // a short i after a sign drawn inside the letter's glyph
     QStringView modifiers;
 };
+
+// रु and रू: one glyph each (# and :).
+bool ruLigatureFor(const QVarLengthArray<Letter, 6> &letters, char16_t vowelSign)
+{
+    return letters.size() == 1 && isPlain(letters.front(), kRa) && (vowelSign == kSignU || vowelSign == kSignUu);
+}
 
 class Writer
 {
@@ -692,8 +750,18 @@ private:
     qsizetype single(QStringView text, qsizetype i)
     {
         const char16_t c = text.at(i).unicode();
+        qsizetype ra = i + 1;
+        while (ra < text.size() && (text.at(ra) == kZwj || text.at(ra) == kZwnj))
+            ++ra;
         if (isControl(c)) {
             m_out += QChar(c);
+        } else if (c == kVirama && ra < text.size() && text.at(ra) == kRa) {
+            // A virama and ra after no consonant is the rakar stroke under
+            // whatever stands there (a digit, a sign, another rakar): z, which
+            // reads back as it; a typed halant would join the ra to nothing
+            // or make it a reph. The joiners have nothing to steer here.
+            put("z");
+            return ra + 1;
         } else if (const Single *s = findSingle(c)) {
             put(s->legacy);
         } else {
@@ -709,6 +777,8 @@ private:
         const qsizetype n = text.size();
         const auto at = [&](qsizetype k) { return k < n ? text.at(k).unicode() : char16_t(0); };
         Syllable s;
+        char16_t completingMark = 0;
+        bool completes = false;
         for (;;) {
             Letter letter{at(i++), false};
             if (at(i) == kNukta) {
@@ -722,27 +792,63 @@ private:
             const bool zwj = at(next) == kZwj;
             if (zwj)
                 ++next;
-            if (isConsonant(at(next))) { // the cluster goes on
+            // The cluster goes on, unless a half form kept by a joiner meets
+            // a reph: that starts a syllable of its own, and the short i
+            // typed before it keeps the two apart (न्‍र्दि = UfnZ).
+            const bool rephAfterHalfForm = zwj && at(next) == kRa && at(next + 1) == kVirama
+                                           && isConsonant(at(next + 2));
+            if (isConsonant(at(next)) && !rephAfterHalfForm) {
                 i = next;
                 continue;
             }
+            completes = zwj && (at(next) == kSignAa || markAfterAa(at(next)));
             if (!zwj && at(next) == kZwnj)
                 ++next;
             s.end = zwj ? ClusterEnd::HalfForm : ClusterEnd::Halant;
             i = next;
             break;
         }
+        if (s.letters.size() > 1 && isPlain(s.letters.front(), kRa)) {
+            s.reph = true;
+            s.letters.erase(s.letters.begin());
+        }
+        if (completes) {
+            // A half form before the aa stroke draws the full letter (Dk = क,
+            // Dks = के): where the cluster ends in a half-form code, it is
+            // spelled as that picture reads.
+            const qsizetype mark = m_out.size();
+            spellCluster(s.letters, s.end);
+            const bool halant = m_out.endsWith(u'~');
+            m_out.truncate(mark);
+            if (halant) {
+                spell(s);
+                return i;
+            }
+            s.end = ClusterEnd::Vowel;
+            completingMark = markAfterAa(at(i));
+            ++i;
+        }
+        // A short i after a lone half form is typed before it (f? = घ्‍ि):
+        // typed after it, it would go to the next cluster.
+        if (s.end == ClusterEnd::HalfForm && at(i) == kSignI) {
+            s.shortIBefore = true;
+            ++i;
+        }
         if (s.end == ClusterEnd::Vowel) {
-            if (isSpelledVowelSign(at(i)))
+            if (completingMark)
+                s.vowelSign = completingMark;
+            else if (isSpelledVowelSign(at(i)))
                 s.vowelSign = at(i++);
+            // रु and रू are glyphs with their vowel sign inside: a short i
+            // after them is typed before them, or it would go to the next cluster.
+            s.shortIBefore = at(i) == kSignI && s.vowelSign != kSignI && s.vowelSign != 0
+                             && ruLigatureFor(s.letters, s.vowelSign);
+            if (s.shortIBefore)
+                ++i;
             const qsizetype from = i;
             while (isModifier(at(i)))
                 ++i;
             s.modifiers = text.sliced(from, i - from);
-        }
-        if (s.letters.size() > 1 && isPlain(s.letters.front(), kRa)) {
-            s.reph = true;
-            s.letters.erase(s.letters.begin());
         }
         spell(s);
         return i;
@@ -753,10 +859,9 @@ private:
     // dk;ksZa).
     void spell(const Syllable &s)
     {
-        if (s.vowelSign == kSignI)
+        if (s.vowelSign == kSignI || s.shortIBefore)
             put("f");
-        const bool ruLigature = s.letters.size() == 1 && isPlain(s.letters.front(), kRa)
-                                && (s.vowelSign == kSignU || s.vowelSign == kSignUu);
+        const bool ruLigature = ruLigatureFor(s.letters, s.vowelSign);
         if (ruLigature) {
             put(s.vowelSign == kSignU ? "#" : ":"); // रु and रू are glyphs of their own
         } else {
@@ -777,9 +882,17 @@ private:
         const qsizetype n = letters.size();
         for (qsizetype i = 0; i < n;) {
             const Letter letter = letters[i];
-            const Ligature *ligature = (i + 1 < n && !letter.nukta && !letters[i + 1].nukta)
+            // A nukta under the second letter goes under the glyph, as the
+            // reader takes a nukta typed after it (द्ध़ = )+).
+            const Ligature *ligature = (i + 1 < n && !letter.nukta)
                                            ? findLigature(letter.base, letters[i + 1].base)
                                            : nullptr;
+            // A glyph without a half form cannot end in one; where both its
+            // letters have half forms, those draw it (ह्म्‍ = ºE).
+            if (ligature && ligature->half.empty() && i + 2 == n && end == ClusterEnd::HalfForm
+                && !spellingOf(letter.base).half.empty() && !spellingOf(letters[i + 1].base).half.empty())
+                ligature = nullptr;
+            const bool nukta = ligature ? letters[i + 1].nukta : letter.nukta;
             const LetterSpelling &spelling = spellingOf(letter.base);
             std::string_view full = ligature ? ligature->full : spelling.full;
             std::string_view half = ligature ? ligature->half : spelling.half;
@@ -801,7 +914,7 @@ private:
                 unspellable();
                 continue;
             }
-            unit(full, half, !ligature && letter.nukta, mark, i == n, end);
+            unit(full, half, nukta, mark, i == n, end);
         }
     }
 
