@@ -602,6 +602,12 @@ private:
 
     void reph(QStringView text)
     {
+        // A plain reph typed after a half form leaves the cluster open: Unicode
+        // puts the reph on a whole cluster, so RZd reads as RdZ, र्त्क.
+        if (m_tail == Tail::HalfForm && text == view(kReph)) {
+            placeReph();
+            return;
+        }
         // A reph straight after a short i that has no letter on either side
         // sits on the sign's hook, as drawn by Æ: fZ reads as Æ does.
         if (!m_shortI.text.isEmpty() && !m_shortI.hasCluster && m_syllable < 0

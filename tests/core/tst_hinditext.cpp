@@ -366,6 +366,10 @@ void TestHindiText::canonicalSpellingIsStable_data()
     row("reph on a lone short i", "fZ", u"र्ि"_s, "j~f");
     row("short i and reph after the letter", "d\xC6", u"र्कि"_s, "fdZ");
     row("short i before a lone half form", "f?", u"घ्\u200Dि"_s, "f?");
+    // Unicode puts a reph on a whole cluster: typed after a half form, it is
+    // the reph of the cluster that half form begins.
+    row("reph after a half form", "RZd", u"र्त्क"_s, "RdZ");
+    row("reph between half forms", "RZR", u"र्त्त्\u200D"_s, "RRZ");
     row("half form before a short i with reph", "U\xC6\x99\x98\x97", u"न्\u200Dर्न्न्द्गिकृ"_s, "UfUU\xF6Zd`");
 }
 
