@@ -531,6 +531,10 @@ private:
             m_shortI.hasCluster = true;
         m_tail = text.endsWith(kVirama) ? Tail::HalfForm : Tail::Plain;
         m_unit = unitOf(text, !joins);
+        // A glyph that holds its vowel sign (रू :, कृ Ñ) ends its syllable:
+        // a short i typed before it goes with it, whatever follows.
+        if (isSignCharacter(text.back().unicode()) && m_shortI.hasCluster)
+            placeShortI();
     }
 
     // Rakar and post-base ya bring their own virama; after a half form
@@ -731,6 +735,43 @@ bool ruLigatureFor(const QVarLengthArray<Letter, 6> &letters, char16_t vowelSign
     return letters.size() == 1 && isPlain(letters.front(), kRa) && (vowelSign == kSignU || vowelSign == kSignUu);
 }
 
+// The glyphs of a letter with its vowel sign inside: the spelling of the
+// syllable when a short i must be typed before it, or empty. Typed as a
+// letter and a sign, the short i would go between them.
+std::string_view signGlyphFor(Letter letter, char16_t vowelSign)
+{
+    if (isPlain(letter, kRa) && (vowelSign == kSignU || vowelSign == kSignUu))
+        return vowelSign == kSignU ? "#" : ":";
+    if (letter.nukta || vowelSign != u'\u0943')
+        return {};
+    switch (letter.base) {
+    case u'क': return "\xD1"; // also at 0x97
+    case u'द': return "\x96";
+    case u'ह': return "\xE2";
+    default: return {};
+    }
+}
+
+// Whether the cluster that starts at k ends in a short i, after its last
+// letter or after its last half form.
+bool carriesShortI(QStringView text, qsizetype k)
+{
+    const auto at = [&](qsizetype j) { return j < text.size() ? text.at(j).unicode() : char16_t(0); };
+    while (isConsonant(at(k))) {
+        ++k;
+        if (at(k) == kNukta)
+            ++k;
+        if (at(k) != kVirama)
+            return at(k) == kSignI;
+        ++k;
+        if (at(k) == kZwj && at(k + 1) == kSignI)
+            return true;
+        if (at(k) == kZwj)
+            ++k;
+    }
+    return false;
+}
+
 class Writer
 {
 public:
@@ -799,11 +840,12 @@ private:
             if (zwj)
                 ++next;
             // The cluster goes on, unless a half form kept by a joiner meets
-            // a reph: that starts a syllable of its own, and the short i
-            // typed before it keeps the two apart (न्‍र्दि = UfnZ).
+            // a reph or a short i: those start a syllable of their own, and
+            // the short i typed before it keeps the two apart (न्‍र्दि = UfnZ,
+            // श्‍ति = 'fr); typed before both, it would join them.
             const bool rephAfterHalfForm = zwj && at(next) == kRa && at(next + 1) == kVirama
                                            && isConsonant(at(next + 2));
-            if (isConsonant(at(next)) && !rephAfterHalfForm) {
+            if (isConsonant(at(next)) && !rephAfterHalfForm && !(zwj && carriesShortI(text, next))) {
                 i = next;
                 continue;
             }
@@ -848,7 +890,7 @@ private:
             // रु and रू are glyphs with their vowel sign inside: a short i
             // after them is typed before them, or it would go to the next cluster.
             s.shortIBefore = at(i) == kSignI && s.vowelSign != kSignI && s.vowelSign != 0
-                             && ruLigatureFor(s.letters, s.vowelSign);
+                             && !signGlyphFor(s.letters.back(), s.vowelSign).empty();
             if (s.shortIBefore)
                 ++i;
             const qsizetype from = i;
@@ -868,8 +910,12 @@ private:
         if (s.vowelSign == kSignI || s.shortIBefore)
             put("f");
         const bool ruLigature = ruLigatureFor(s.letters, s.vowelSign);
-        if (ruLigature) {
-            put(s.vowelSign == kSignU ? "#" : ":"); // रु and रू are glyphs of their own
+        if (ruLigature || (s.shortIBefore && s.end == ClusterEnd::Vowel)) {
+            // रु and रू are glyphs of their own; with a short i the glyph of the
+            // last letter and its sign ends the cluster (त्रूि = fR:).
+            if (s.letters.size() > 1)
+                spellCluster(QVarLengthArray<Letter, 6>(s.letters.begin(), s.letters.end() - 1), ClusterEnd::HalfForm);
+            put(signGlyphFor(s.letters.back(), s.vowelSign));
         } else {
             spellCluster(s.letters, s.end);
             if (s.vowelSign && s.vowelSign != kSignI)

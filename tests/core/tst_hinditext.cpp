@@ -355,6 +355,11 @@ void TestHindiText::canonicalSpellingIsStable_data()
     // रू holds its vowel sign: a short i with it is typed before it.
     row("reph and short i with ruu", "\xC6:r", u"र्रूित"_s, "f:Zr");
     row("reph and short i among ruu", "nh::\xC6::", u"दीरूरूर्रूिरू"_s, "nh::f:Z:");
+    row("short i before a cluster ending in ruu", "fR::", u"त्रूिरू"_s, "fR::");
+    row("short i before the kri glyph", "f\x97" "d", u"कृिक"_s, "f\xD1" "d");
+    // A short i typed after a lone half form starts a cluster of its own.
+    row("short i between half forms", "'fR", u"श्\u200Dत्\u200Dि"_s, "'fR");
+    row("short i after a half form", "'fr", u"श्\u200Dति"_s, "'fr");
     // A nukta typed after a conjunct glyph or a rakar is the dot of its letter.
     row("nukta under a conjunct glyph", ")+", u"द्ध़"_s, ")+");
     row("nukta after a rakar", "xz+", u"ग़्र"_s, "x+z");
