@@ -22,6 +22,7 @@ constexpr char16_t kSignAa = u'\u093E';
 constexpr char16_t kSignI = u'\u093F';
 constexpr char16_t kSignU = u'\u0941';
 constexpr char16_t kSignUu = u'\u0942';
+constexpr char16_t kSignVocalicR = u'\u0943';
 constexpr char16_t kLetterI = u'\u0907';
 constexpr char16_t kLetterIi = u'\u0908';
 constexpr char16_t kZwnj = u'\u200C';
@@ -502,16 +503,18 @@ private:
         endCluster();
         m_out += text;
         m_syllable = -1;
+        m_syllableHasReph = false;
     }
 
     void consonant(QStringView text)
     {
         bool joins = m_tail == Tail::HalfForm;
         bool keepHalant = false;
-        if (m_tail == Tail::Halant) {
+        if (m_tail == Tail::Halant && m_clusterOpen) {
             // A typed halant links its letters as a half form would, unless
             // the canonical spelling links them without it: then it was typed
-            // to be seen, and a ZERO WIDTH NON-JOINER keeps it visible.
+            // to be seen, and a ZERO WIDTH NON-JOINER keeps it visible. One
+            // typed after no letter links nothing.
             keepHalant = linksWithoutHalant(unitBeforeHalant(), text.front().unicode());
             joins = !keepHalant;
         }
@@ -521,6 +524,7 @@ private:
             if (keepHalant)
                 m_out += kZwnj;
             m_syllable = m_out.size();
+            m_syllableHasReph = false;
         }
         // The rakar conjunct glyphs (æ = द्र, « = त्र्) take a nukta as the rakar does.
         const qsizetype rakar = text.lastIndexOf(view(u"\u094D\u0930"));
@@ -531,6 +535,7 @@ private:
             m_shortI.hasCluster = true;
         m_tail = text.endsWith(kVirama) ? Tail::HalfForm : Tail::Plain;
         m_unit = unitOf(text, !joins);
+        m_clusterOpen = true;
         // A glyph that holds its vowel sign (रू :, कृ Ñ) ends its syllable:
         // a short i typed before it goes with it, whatever follows.
         if (isSignCharacter(text.back().unicode()) && m_shortI.hasCluster)
@@ -587,6 +592,7 @@ private:
             if (const char16_t mark = markAfterAa(text.front().unicode())) {
                 m_out.chop(1);
                 m_tail = Tail::Plain;
+                endCluster(); // the mark is a vowel sign: a waiting short i goes first
                 appendComposing(QStringView(&mark, 1));
                 return;
             }
@@ -632,7 +638,8 @@ private:
         if (m_tail == Tail::HalfForm)
             m_out += kZwj;
         m_tail = Tail::Plain;
-        m_unit = Unit{}; // a halant typed after this follows no unit of a cluster
+        m_unit = Unit{};
+        m_clusterOpen = false; // a halant typed after this follows no letter
         if (!m_shortI.text.isEmpty())
             placeShortI();
     }
@@ -650,12 +657,16 @@ private:
 
     void placeReph()
     {
-        if (m_syllable >= 0)
-            m_out.insert(m_syllable, view(kReph));
-        else if (m_out.endsWith(kLetterI))
+        if (m_syllable >= 0) {
+            // A second reph on one syllable draws over the first: one reph.
+            if (!m_syllableHasReph)
+                m_out.insert(m_syllable, view(kReph));
+            m_syllableHasReph = true;
+        } else if (m_out.endsWith(kLetterI)) {
             m_out.back() = QChar(kLetterIi); // bZ = ई: the reph stroke completes the vowel
-        else
+        } else {
             m_out += view(kReph); // nothing to carry it
+        }
     }
 
     void appendComposing(QStringView text)
@@ -700,8 +711,10 @@ private:
 
     QString m_out;
     qsizetype m_syllable = -1; // where the cluster of the current syllable starts in m_out
+    bool m_syllableHasReph = false;
     Tail m_tail = Tail::Plain;
     Unit m_unit;               // the last unit of the current cluster
+    bool m_clusterOpen = false;    // letters read since the last sign, prebase, reph or other code
     qsizetype m_joinerVirama = -1; // just after a rakar or post-base ya: where its virama is
     struct {
         QStringView text;        // empty when no short i waits
@@ -742,7 +755,7 @@ std::string_view signGlyphFor(Letter letter, char16_t vowelSign)
 {
     if (isPlain(letter, kRa) && (vowelSign == kSignU || vowelSign == kSignUu))
         return vowelSign == kSignU ? "#" : ":";
-    if (letter.nukta || vowelSign != u'\u0943')
+    if (letter.nukta || vowelSign != kSignVocalicR)
         return {};
     switch (letter.base) {
     case u'क': return "\xD1"; // also at 0x97
@@ -761,8 +774,11 @@ bool carriesShortI(QStringView text, qsizetype k)
         ++k;
         if (at(k) == kNukta)
             ++k;
-        if (at(k) != kVirama)
+        if (at(k) != kVirama) {
+            if (at(k) == kSignU || at(k) == kSignUu || at(k) == kSignVocalicR)
+                ++k; // a sign some letters hold in their glyph, before which the short i is typed
             return at(k) == kSignI;
+        }
         ++k;
         if (at(k) == kZwj && at(k + 1) == kSignI)
             return true;
@@ -876,9 +892,12 @@ private:
             completingMark = markAfterAa(at(i));
             ++i;
         }
-        // A short i after a lone half form is typed before it (f? = घ्‍ि):
-        // typed after it, it would go to the next cluster.
-        if (s.end == ClusterEnd::HalfForm && at(i) == kSignI) {
+        // A short i after a lone half form or a halant is typed before it
+        // (f? = घ्‍ि, fj~ = र्ि): typed after it, it would go to the next
+        // cluster. Not where the aa stroke follows, which would complete the
+        // half form: there the short i between keeps them apart (Ufks = न्‍िो).
+        const bool aaFollows = at(i + 1) == kSignAa || markAfterAa(at(i + 1));
+        if (s.end != ClusterEnd::Vowel && at(i) == kSignI && !(s.end == ClusterEnd::HalfForm && aaFollows)) {
             s.shortIBefore = true;
             ++i;
         }

@@ -360,6 +360,8 @@ void TestHindiText::canonicalSpellingIsStable_data()
     // A short i typed after a lone half form starts a cluster of its own.
     row("short i between half forms", "'fR", u"श्\u200Dत्\u200Dि"_s, "'fR");
     row("short i after a half form", "'fr", u"श्\u200Dति"_s, "'fr");
+    row("short i between a half form and the o sign", "Uf\xA8", u"न्\u200Dिो"_s, "Ufks");
+    row("short i after a halant", "\xC6\xC6", u"र्िर्ि"_s, "fj~fj~");
     // A nukta typed after a conjunct glyph or a rakar is the dot of its letter.
     row("nukta under a conjunct glyph", ")+", u"द्ध़"_s, ")+");
     row("nukta after a rakar", "xz+", u"ग़्र"_s, "x+z");
@@ -368,13 +370,15 @@ void TestHindiText::canonicalSpellingIsStable_data()
     row("half forms of a conjunct alone", "\xBA" "E", u"ह्म्\u200D"_s, "\xBA" "E");
     // A short i that no letter follows belongs to the syllable before it, or
     // carries its reph on its hook when there is none.
-    row("reph on a lone short i", "fZ", u"र्ि"_s, "j~f");
+    row("reph on a lone short i", "fZ", u"र्ि"_s, "fj~");
     row("short i and reph after the letter", "d\xC6", u"र्कि"_s, "fdZ");
     row("short i before a lone half form", "f?", u"घ्\u200Dि"_s, "f?");
     // Unicode puts a reph on a whole cluster: typed after a half form, it is
     // the reph of the cluster that half form begins.
     row("reph after a half form", "RZd", u"र्त्क"_s, "RdZ");
     row("reph between half forms", "RZR", u"र्त्त्\u200D"_s, "RRZ");
+    row("two rephs on one syllable", "g\x9B\xB1", u"र्हैंं"_s, "gSZaa");
+    row("typed halant after a short i", "\xC6~\x98\x97", u"्र्द्गिकृ"_s, "z~f\xF6" "d`");
     row("half form before a short i with reph", "U\xC6\x99\x98\x97", u"न्\u200Dर्न्न्द्गिकृ"_s, "UfUU\xF6Zd`");
 }
 
