@@ -605,7 +605,7 @@ private:
     void prebase(QStringView text)
     {
         endCluster();
-        m_shortI = {text, false};
+        m_shortI = {text.toString(), false};
         // m_syllable stays: a short i that no letter follows belongs, with
         // its reph, to the syllable before it, as df reads कि.
     }
@@ -618,16 +618,14 @@ private:
             placeReph();
             return;
         }
-        // A reph straight after a short i that has no letter on either side
-        // sits on the sign's hook, as drawn by Æ: fZ reads as Æ does.
-        if (!m_shortI.text.isEmpty() && !m_shortI.hasCluster && m_syllable < 0
-            && !m_shortI.text.startsWith(view(kReph))) {
-            m_out += view(kReph);
-            endCluster();
-        } else {
-            endCluster();
-            placeReph();
+        // A reph typed straight after a short i sits on the sign's hook, as
+        // Æ draws it: fZ is Æ, and goes with the short i to its letters.
+        if (!m_shortI.text.isEmpty() && !m_shortI.hasCluster && !m_shortI.text.startsWith(view(kReph))) {
+            m_shortI.text = view(kReph).toString() + m_shortI.text + text.sliced(kReph.size()).toString();
+            return;
         }
+        endCluster();
+        placeReph();
         appendComposing(text.sliced(kReph.size()));
     }
 
@@ -646,7 +644,8 @@ private:
 
     void placeShortI()
     {
-        QStringView text = m_shortI.text;
+        const QString shortI = m_shortI.text;
+        QStringView text = shortI;
         if (text.startsWith(view(kReph))) {
             placeReph();
             text = text.sliced(kReph.size());
@@ -717,7 +716,7 @@ private:
     bool m_clusterOpen = false;    // letters read since the last sign, prebase, reph or other code
     qsizetype m_joinerVirama = -1; // just after a rakar or post-base ya: where its virama is
     struct {
-        QStringView text;        // empty when no short i waits
+        QString text;            // empty when no short i waits
         bool hasCluster = false; // a consonant has been read since
     } m_shortI;
 };

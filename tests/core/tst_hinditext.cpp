@@ -372,6 +372,7 @@ void TestHindiText::canonicalSpellingIsStable_data()
     // carries its reph on its hook when there is none.
     row("reph on a lone short i", "fZ", u"र्ि"_s, "fj~");
     row("short i and reph after the letter", "d\xC6", u"र्कि"_s, "fdZ");
+    row("reph typed on a short i", "fZd", u"र्कि"_s, "fdZ");
     row("short i before a lone half form", "f?", u"घ्\u200Dि"_s, "f?");
     // Unicode puts a reph on a whole cluster: typed after a half form, it is
     // the reph of the cluster that half form begins.
