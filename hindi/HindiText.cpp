@@ -794,7 +794,7 @@ public:
     {
         // Decomposed, the nukta letters are letter + nukta, and marks come in
         // canonical order.
-        const QString text = unicode.toString().normalized(QString::NormalizationForm_D);
+        const QString text = steeringOnly(unicode.toString().normalized(QString::NormalizationForm_D));
         m_out.reserve(text.size() + text.size() / 2);
         qsizetype i = 0;
         while (i < text.size()) {
@@ -809,6 +809,26 @@ public:
     }
 
 private:
+    // The joiners steer only a virama, and a virama typed twice draws once:
+    // anything else of them is dropped before spelling, so that it splits
+    // no syllable (क‍ि is कि).
+    static QString steeringOnly(const QString &text)
+    {
+        QString out;
+        out.reserve(text.size());
+        for (const QChar ch : text) {
+            const bool afterVirama = !out.isEmpty() && out.back() == kVirama;
+            if ((ch == kZwj || ch == kZwnj) && !afterVirama)
+                continue;
+            const bool afterJoinedVirama = out.size() > 1 && (out.back() == kZwj || out.back() == kZwnj)
+                                           && out.at(out.size() - 2) == kVirama;
+            if (ch == kVirama && (afterVirama || afterJoinedVirama))
+                continue; // after a virama, or a virama and its joiner
+            out += ch;
+        }
+        return out;
+    }
+
     qsizetype single(QStringView text, qsizetype i)
     {
         const char16_t c = text.at(i).unicode();

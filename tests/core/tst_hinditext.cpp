@@ -405,6 +405,9 @@ void TestHindiText::spellingReadsAsItsPicture_data()
     QTest::newRow("half form and o sign") << u"न्\u200Dो"_s << legacyText("us");
     QTest::newRow("halant and aa sign") << u"द्\u200Dा"_s << legacyText("n~k");
     QTest::newRow("virama and ra after a digit") << u"८्\u200Cर"_s << legacyText("\x8Az");
+    QTest::newRow("joiner after a letter") << u"क\u200Dि"_s << legacyText("fd");
+    QTest::newRow("virama typed twice") << u"क््"_s << legacyText("d~");
+    QTest::newRow("virama typed twice around a joiner") << u"क्\u200D्"_s << legacyText("D");
 }
 
 void TestHindiText::spellingReadsAsItsPicture()
