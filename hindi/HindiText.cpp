@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kw::legacy {
 namespace {
@@ -21,6 +22,7 @@ constexpr char16_t kSignAa = u'\u093E';
 constexpr char16_t kSignI = u'\u093F';
 constexpr char16_t kSignU = u'\u0941';
 constexpr char16_t kSignUu = u'\u0942';
+constexpr char16_t kSignVocalicR = u'\u0943';
 constexpr char16_t kLetterI = u'\u0907';
 constexpr char16_t kLetterIi = u'\u0908';
 constexpr char16_t kZwnj = u'\u200C';
@@ -436,6 +438,19 @@ constexpr std::array<Composition, 11> kCompositions = {{
     {kSignAa, u'\u0945', u'\u0949'}, // ा + ॅ = ॉ
 }};
 
+// The vowel signs drawn as the aa stroke with a mark over it (ो = ा + े):
+// the mark, or 0 for any other sign.
+constexpr char16_t markAfterAa(char16_t sign)
+{
+    for (const Composition &c : kCompositions) {
+        if (c.first == kSignAa && c.result == sign)
+            return c.second;
+    }
+    return 0;
+}
+static_assert(markAfterAa(u'\u094B') == u'\u0947' && markAfterAa(u'\u094C') == u'\u0948'
+              && markAfterAa(u'\u0949') == u'\u0945' && markAfterAa(u'\u0947') == 0);
+
 // One left-to-right pass. The output grows at its end, except for the reph,
 // which goes to the front of the syllable just read.
 class Reader
@@ -469,12 +484,13 @@ private:
     void code(const Code &c)
     {
         const QStringView text = view(c.text);
+        const qsizetype joinerVirama = std::exchange(m_joinerVirama, -1);
         switch (c.kind) {
         case Kind::Other: other(text); break;
         case Kind::Consonant: consonant(text); break;
         case Kind::Joiner: joiner(text); break;
         case Kind::Virama: virama(); break;
-        case Kind::Nukta: nukta(); break;
+        case Kind::Nukta: nukta(joinerVirama); break;
         case Kind::Sign: sign(text); break;
         case Kind::Prebase: prebase(text); break;
         case Kind::Reph: reph(text); break;
@@ -487,16 +503,18 @@ private:
         endCluster();
         m_out += text;
         m_syllable = -1;
+        m_syllableHasReph = false;
     }
 
     void consonant(QStringView text)
     {
         bool joins = m_tail == Tail::HalfForm;
         bool keepHalant = false;
-        if (m_tail == Tail::Halant) {
+        if (m_tail == Tail::Halant && m_clusterOpen) {
             // A typed halant links its letters as a half form would, unless
             // the canonical spelling links them without it: then it was typed
-            // to be seen, and a ZERO WIDTH NON-JOINER keeps it visible.
+            // to be seen, and a ZERO WIDTH NON-JOINER keeps it visible. One
+            // typed after no letter links nothing.
             keepHalant = linksWithoutHalant(unitBeforeHalant(), text.front().unicode());
             joins = !keepHalant;
         }
@@ -506,19 +524,35 @@ private:
             if (keepHalant)
                 m_out += kZwnj;
             m_syllable = m_out.size();
+            m_syllableHasReph = false;
         }
+        // The rakar conjunct glyphs (æ = द्र, « = त्र्) take a nukta as the rakar does.
+        const qsizetype rakar = text.lastIndexOf(view(u"\u094D\u0930"));
+        if (rakar > 0)
+            m_joinerVirama = m_out.size() + rakar;
         m_out += text;
         if (!m_shortI.text.isEmpty())
             m_shortI.hasCluster = true;
         m_tail = text.endsWith(kVirama) ? Tail::HalfForm : Tail::Plain;
         m_unit = unitOf(text, !joins);
+        m_clusterOpen = true;
+        // A glyph that holds its vowel sign (रू :, कृ Ñ) ends its syllable:
+        // a short i typed before it goes with it, whatever follows.
+        if (isSignCharacter(text.back().unicode()) && m_shortI.hasCluster)
+            placeShortI();
     }
 
     // Rakar and post-base ya bring their own virama; after a half form
     // (Dz = क्र) the cluster has one already.
     void joiner(QStringView text)
     {
-        m_out += m_out.endsWith(kVirama) ? text.sliced(1) : text;
+        if (m_out.endsWith(kVirama)) {
+            m_joinerVirama = m_out.size() - 1;
+            m_out += text.sliced(1);
+        } else {
+            m_joinerVirama = m_out.size();
+            m_out += text;
+        }
         m_tail = Tail::Plain;
         m_unit = Unit{};
     }
@@ -531,9 +565,13 @@ private:
     }
 
     // The nukta belongs to the letter, before a half form's virama (T+ = ज़्).
-    void nukta()
+    // After a rakar or post-base ya it is the dot of the letter above them
+    // (xz+ = ग़्र, as x+z); the font's ra stroke takes no nukta.
+    void nukta(qsizetype joinerVirama)
     {
-        if (m_out.endsWith(kVirama))
+        if (joinerVirama >= 0)
+            m_out.insert(joinerVirama, kNukta);
+        else if (m_out.endsWith(kVirama))
             m_out.insert(m_out.size() - 1, kNukta);
         else
             m_out += kNukta;
@@ -541,11 +579,23 @@ private:
 
     void sign(QStringView text)
     {
-        // A half form and the aa key make the full letter: [k = ख.
-        if (m_tail == Tail::HalfForm && text.size() == 1 && text.front() == kSignAa) {
-            m_out.chop(1);
-            m_tail = Tail::Plain;
-            return;
+        // A half form and the aa stroke make the full letter: [k = ख. The
+        // one-glyph o, au and candra o signs (¨ © ‚) begin with that stroke
+        // and draw what ks, kS and kW draw, so after a half form they too
+        // complete the letter and leave their upper mark: U¨ = ने, as Uks.
+        if (m_tail == Tail::HalfForm && text.size() == 1) {
+            if (text.front() == kSignAa) {
+                m_out.chop(1);
+                m_tail = Tail::Plain;
+                return;
+            }
+            if (const char16_t mark = markAfterAa(text.front().unicode())) {
+                m_out.chop(1);
+                m_tail = Tail::Plain;
+                endCluster(); // the mark is a vowel sign: a waiting short i goes first
+                appendComposing(QStringView(&mark, 1));
+                return;
+            }
         }
         endCluster();
         appendComposing(text);
@@ -555,12 +605,25 @@ private:
     void prebase(QStringView text)
     {
         endCluster();
-        m_shortI = {text, false};
-        m_syllable = -1;
+        m_shortI = {text.toString(), false};
+        // m_syllable stays: a short i that no letter follows belongs, with
+        // its reph, to the syllable before it, as df reads कि.
     }
 
     void reph(QStringView text)
     {
+        // A plain reph typed after a half form leaves the cluster open: Unicode
+        // puts the reph on a whole cluster, so RZd reads as RdZ, र्त्क.
+        if (m_tail == Tail::HalfForm && text == view(kReph)) {
+            placeReph();
+            return;
+        }
+        // A reph typed straight after a short i sits on the sign's hook, as
+        // Æ draws it: fZ is Æ, and goes with the short i to its letters.
+        if (!m_shortI.text.isEmpty() && !m_shortI.hasCluster && !m_shortI.text.startsWith(view(kReph))) {
+            m_shortI.text = view(kReph).toString() + m_shortI.text + text.sliced(kReph.size()).toString();
+            return;
+        }
         endCluster();
         placeReph();
         appendComposing(text.sliced(kReph.size()));
@@ -573,13 +636,16 @@ private:
         if (m_tail == Tail::HalfForm)
             m_out += kZwj;
         m_tail = Tail::Plain;
+        m_unit = Unit{};
+        m_clusterOpen = false; // a halant typed after this follows no letter
         if (!m_shortI.text.isEmpty())
             placeShortI();
     }
 
     void placeShortI()
     {
-        QStringView text = m_shortI.text;
+        const QString shortI = m_shortI.text;
+        QStringView text = shortI;
         if (text.startsWith(view(kReph))) {
             placeReph();
             text = text.sliced(kReph.size());
@@ -590,12 +656,16 @@ private:
 
     void placeReph()
     {
-        if (m_syllable >= 0)
-            m_out.insert(m_syllable, view(kReph));
-        else if (m_out.endsWith(kLetterI))
+        if (m_syllable >= 0) {
+            // A second reph on one syllable draws over the first: one reph.
+            if (!m_syllableHasReph)
+                m_out.insert(m_syllable, view(kReph));
+            m_syllableHasReph = true;
+        } else if (m_out.endsWith(kLetterI)) {
             m_out.back() = QChar(kLetterIi); // bZ = ई: the reph stroke completes the vowel
-        else
+        } else {
             m_out += view(kReph); // nothing to carry it
+        }
     }
 
     void appendComposing(QStringView text)
@@ -640,10 +710,13 @@ private:
 
     QString m_out;
     qsizetype m_syllable = -1; // where the cluster of the current syllable starts in m_out
+    bool m_syllableHasReph = false;
     Tail m_tail = Tail::Plain;
     Unit m_unit;               // the last unit of the current cluster
+    bool m_clusterOpen = false;    // letters read since the last sign, prebase, reph or other code
+    qsizetype m_joinerVirama = -1; // just after a rakar or post-base ya: where its virama is
     struct {
-        QStringView text;        // empty when no short i waits
+        QString text;            // empty when no short i waits
         bool hasCluster = false; // a consonant has been read since
     } m_shortI;
 };
@@ -664,8 +737,55 @@ struct Syllable {
     ClusterEnd end = ClusterEnd::Vowel;
     bool reph = false;
     char16_t vowelSign = 0;
+    bool shortIBefore = false; // a short i after a sign drawn inside the letter's glyph
     QStringView modifiers;
 };
+
+// रु and रू: one glyph each (# and :).
+bool ruLigatureFor(const QVarLengthArray<Letter, 6> &letters, char16_t vowelSign)
+{
+    return letters.size() == 1 && isPlain(letters.front(), kRa) && (vowelSign == kSignU || vowelSign == kSignUu);
+}
+
+// The glyphs of a letter with its vowel sign inside: the spelling of the
+// syllable when a short i must be typed before it, or empty. Typed as a
+// letter and a sign, the short i would go between them.
+std::string_view signGlyphFor(Letter letter, char16_t vowelSign)
+{
+    if (isPlain(letter, kRa) && (vowelSign == kSignU || vowelSign == kSignUu))
+        return vowelSign == kSignU ? "#" : ":";
+    if (letter.nukta || vowelSign != kSignVocalicR)
+        return {};
+    switch (letter.base) {
+    case u'क': return "\xD1"; // also at 0x97
+    case u'द': return "\x96";
+    case u'ह': return "\xE2";
+    default: return {};
+    }
+}
+
+// Whether the cluster that starts at k ends in a short i, after its last
+// letter or after its last half form.
+bool carriesShortI(QStringView text, qsizetype k)
+{
+    const auto at = [&](qsizetype j) { return j < text.size() ? text.at(j).unicode() : char16_t(0); };
+    while (isConsonant(at(k))) {
+        ++k;
+        if (at(k) == kNukta)
+            ++k;
+        if (at(k) != kVirama) {
+            if (at(k) == kSignU || at(k) == kSignUu || at(k) == kSignVocalicR)
+                ++k; // a sign some letters hold in their glyph, before which the short i is typed
+            return at(k) == kSignI;
+        }
+        ++k;
+        if (at(k) == kZwj && at(k + 1) == kSignI)
+            return true;
+        if (at(k) == kZwj)
+            ++k;
+    }
+    return false;
+}
 
 class Writer
 {
@@ -674,7 +794,7 @@ public:
     {
         // Decomposed, the nukta letters are letter + nukta, and marks come in
         // canonical order.
-        const QString text = unicode.toString().normalized(QString::NormalizationForm_D);
+        const QString text = steeringOnly(unicode.toString().normalized(QString::NormalizationForm_D));
         m_out.reserve(text.size() + text.size() / 2);
         qsizetype i = 0;
         while (i < text.size()) {
@@ -689,11 +809,41 @@ public:
     }
 
 private:
+    // The joiners steer only a virama, and a virama typed twice draws once:
+    // anything else of them is dropped before spelling, so that it splits
+    // no syllable (क‍ि is कि).
+    static QString steeringOnly(const QString &text)
+    {
+        QString out;
+        out.reserve(text.size());
+        for (const QChar ch : text) {
+            const bool afterVirama = !out.isEmpty() && out.back() == kVirama;
+            if ((ch == kZwj || ch == kZwnj) && !afterVirama)
+                continue;
+            const bool afterJoinedVirama = out.size() > 1 && (out.back() == kZwj || out.back() == kZwnj)
+                                           && out.at(out.size() - 2) == kVirama;
+            if (ch == kVirama && (afterVirama || afterJoinedVirama))
+                continue; // after a virama, or a virama and its joiner
+            out += ch;
+        }
+        return out;
+    }
+
     qsizetype single(QStringView text, qsizetype i)
     {
         const char16_t c = text.at(i).unicode();
+        qsizetype ra = i + 1;
+        while (ra < text.size() && (text.at(ra) == kZwj || text.at(ra) == kZwnj))
+            ++ra;
         if (isControl(c)) {
             m_out += QChar(c);
+        } else if (c == kVirama && ra < text.size() && text.at(ra) == kRa) {
+            // A virama and ra after no consonant is the rakar stroke under
+            // whatever stands there (a digit, a sign, another rakar): z, which
+            // reads back as it; a typed halant would join the ra to nothing
+            // or make it a reph. The joiners have nothing to steer here.
+            put("z");
+            return ra + 1;
         } else if (const Single *s = findSingle(c)) {
             put(s->legacy);
         } else {
@@ -709,6 +859,8 @@ private:
         const qsizetype n = text.size();
         const auto at = [&](qsizetype k) { return k < n ? text.at(k).unicode() : char16_t(0); };
         Syllable s;
+        char16_t completingMark = 0;
+        bool completes = false;
         for (;;) {
             Letter letter{at(i++), false};
             if (at(i) == kNukta) {
@@ -722,27 +874,67 @@ private:
             const bool zwj = at(next) == kZwj;
             if (zwj)
                 ++next;
-            if (isConsonant(at(next))) { // the cluster goes on
+            // The cluster goes on, unless a half form kept by a joiner meets
+            // a reph or a short i: those start a syllable of their own, and
+            // the short i typed before it keeps the two apart (न्‍र्दि = UfnZ,
+            // श्‍ति = 'fr); typed before both, it would join them.
+            const bool rephAfterHalfForm = zwj && at(next) == kRa && at(next + 1) == kVirama
+                                           && isConsonant(at(next + 2));
+            if (isConsonant(at(next)) && !rephAfterHalfForm && !(zwj && carriesShortI(text, next))) {
                 i = next;
                 continue;
             }
+            completes = zwj && (at(next) == kSignAa || markAfterAa(at(next)));
             if (!zwj && at(next) == kZwnj)
                 ++next;
             s.end = zwj ? ClusterEnd::HalfForm : ClusterEnd::Halant;
             i = next;
             break;
         }
+        if (s.letters.size() > 1 && isPlain(s.letters.front(), kRa)) {
+            s.reph = true;
+            s.letters.erase(s.letters.begin());
+        }
+        if (completes) {
+            // A half form before the aa stroke draws the full letter (Dk = क,
+            // Dks = के): where the cluster ends in a half-form code, it is
+            // spelled as that picture reads.
+            const qsizetype mark = m_out.size();
+            spellCluster(s.letters, s.end);
+            const bool halant = m_out.endsWith(u'~');
+            m_out.truncate(mark);
+            if (halant) {
+                spell(s);
+                return i;
+            }
+            s.end = ClusterEnd::Vowel;
+            completingMark = markAfterAa(at(i));
+            ++i;
+        }
+        // A short i after a lone half form or a halant is typed before it
+        // (f? = घ्‍ि, fj~ = र्ि): typed after it, it would go to the next
+        // cluster. Not where the aa stroke follows, which would complete the
+        // half form: there the short i between keeps them apart (Ufks = न्‍िो).
+        const bool aaFollows = at(i + 1) == kSignAa || markAfterAa(at(i + 1));
+        if (s.end != ClusterEnd::Vowel && at(i) == kSignI && !(s.end == ClusterEnd::HalfForm && aaFollows)) {
+            s.shortIBefore = true;
+            ++i;
+        }
         if (s.end == ClusterEnd::Vowel) {
-            if (isSpelledVowelSign(at(i)))
+            if (completingMark)
+                s.vowelSign = completingMark;
+            else if (isSpelledVowelSign(at(i)))
                 s.vowelSign = at(i++);
+            // रु and रू are glyphs with their vowel sign inside: a short i
+            // after them is typed before them, or it would go to the next cluster.
+            s.shortIBefore = at(i) == kSignI && s.vowelSign != kSignI && s.vowelSign != 0
+                             && !signGlyphFor(s.letters.back(), s.vowelSign).empty();
+            if (s.shortIBefore)
+                ++i;
             const qsizetype from = i;
             while (isModifier(at(i)))
                 ++i;
             s.modifiers = text.sliced(from, i - from);
-        }
-        if (s.letters.size() > 1 && isPlain(s.letters.front(), kRa)) {
-            s.reph = true;
-            s.letters.erase(s.letters.begin());
         }
         spell(s);
         return i;
@@ -753,12 +945,15 @@ private:
     // dk;ksZa).
     void spell(const Syllable &s)
     {
-        if (s.vowelSign == kSignI)
+        if (s.vowelSign == kSignI || s.shortIBefore)
             put("f");
-        const bool ruLigature = s.letters.size() == 1 && isPlain(s.letters.front(), kRa)
-                                && (s.vowelSign == kSignU || s.vowelSign == kSignUu);
-        if (ruLigature) {
-            put(s.vowelSign == kSignU ? "#" : ":"); // रु and रू are glyphs of their own
+        const bool ruLigature = ruLigatureFor(s.letters, s.vowelSign);
+        if (ruLigature || (s.shortIBefore && s.end == ClusterEnd::Vowel)) {
+            // रु and रू are glyphs of their own; with a short i the glyph of the
+            // last letter and its sign ends the cluster (त्रूि = fR:).
+            if (s.letters.size() > 1)
+                spellCluster(QVarLengthArray<Letter, 6>(s.letters.begin(), s.letters.end() - 1), ClusterEnd::HalfForm);
+            put(signGlyphFor(s.letters.back(), s.vowelSign));
         } else {
             spellCluster(s.letters, s.end);
             if (s.vowelSign && s.vowelSign != kSignI)
@@ -777,9 +972,17 @@ private:
         const qsizetype n = letters.size();
         for (qsizetype i = 0; i < n;) {
             const Letter letter = letters[i];
-            const Ligature *ligature = (i + 1 < n && !letter.nukta && !letters[i + 1].nukta)
+            // A nukta under the second letter goes under the glyph, as the
+            // reader takes a nukta typed after it (द्ध़ = )+).
+            const Ligature *ligature = (i + 1 < n && !letter.nukta)
                                            ? findLigature(letter.base, letters[i + 1].base)
                                            : nullptr;
+            // A glyph without a half form cannot end in one; where both its
+            // letters have half forms, those draw it (ह्म्‍ = ºE).
+            if (ligature && ligature->half.empty() && i + 2 == n && end == ClusterEnd::HalfForm
+                && !spellingOf(letter.base).half.empty() && !spellingOf(letters[i + 1].base).half.empty())
+                ligature = nullptr;
+            const bool nukta = ligature ? letters[i + 1].nukta : letter.nukta;
             const LetterSpelling &spelling = spellingOf(letter.base);
             std::string_view full = ligature ? ligature->full : spelling.full;
             std::string_view half = ligature ? ligature->half : spelling.half;
@@ -801,7 +1004,7 @@ private:
                 unspellable();
                 continue;
             }
-            unit(full, half, !ligature && letter.nukta, mark, i == n, end);
+            unit(full, half, nukta, mark, i == n, end);
         }
     }
 

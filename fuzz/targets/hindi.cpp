@@ -1,5 +1,5 @@
 // Both Hindi converters: no crash, no half surrogate made, legacy output in
-// the code page.
+// the code page, and the canonical spelling stable both ways round.
 #include "FuzzSupport.h"
 
 #include "text/Cp1252.h"
@@ -19,12 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         bool ok = false;
         const QString canonical = legacy::fromUnicode(unicode, &ok);
         FUZZ_CHECK(cp1252::canEncode(canonical));
-        // The canonical spelling is meant to be a fixed point (read and spelled
-        // again, unchanged), but is not yet: see fuzz/findings/hindi. Checked
-        // only when asked, until the converter's owners close those gaps.
-        static const bool canonicalChecked = qEnvironmentVariableIsSet("KW_FUZZ_HINDI_CANONICAL");
-        if (canonicalChecked && ok && !unicode.contains(QChar(0xFFFD)))
-            FUZZ_CHECK(legacy::fromUnicode(legacy::toUnicode(canonical)) == canonical);
+        // The canonical spelling reads as the text it was made from, and is
+        // a fixed point: read and spelled again, unchanged.
+        if (ok && !unicode.contains(QChar(0xFFFD))) {
+            const QString again = legacy::toUnicode(canonical);
+            FUZZ_CHECK(again == unicode);
+            FUZZ_CHECK(legacy::fromUnicode(again) == canonical);
+        }
     } else {
         const QString unicode(reinterpret_cast<const QChar *>(rest.data()), rest.size() / 2);
         bool ok = false;
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         FUZZ_CHECK(cp1252::canEncode(spelled));
         const QString read = legacy::toUnicode(spelled);
         FUZZ_CHECK(read.isValidUtf16());
-        static const bool canonicalChecked = qEnvironmentVariableIsSet("KW_FUZZ_HINDI_CANONICAL");
-        if (canonicalChecked && ok)
+        // What a text spells as is canonical: read back, it is spelled the same.
+        if (ok)
             FUZZ_CHECK(legacy::fromUnicode(read) == spelled);
     }
     return 0;

@@ -73,6 +73,10 @@ private slots:
     void sentenceWithPunctuationAndDigits();
     void joinersKeepThePicture_data();
     void joinersKeepThePicture();
+    void canonicalSpellingIsStable_data();
+    void canonicalSpellingIsStable();
+    void spellingReadsAsItsPicture_data();
+    void spellingReadsAsItsPicture();
     void everyGlyphHasASpelling_data();
     void everyGlyphHasASpelling();
     void codesWithoutGlyphReadAsReplacement_data();
@@ -327,6 +331,94 @@ void TestHindiText::joinersKeepThePicture()
     QFETCH(QString, legacy);
     QCOMPARE(legacy::toUnicode(legacy), nfc(unicode));
     QCOMPARE(bytesOf(legacy::fromUnicode(unicode)), bytesOf(legacy));
+}
+
+// Legacy text that is no ordinary spelling (most of it found by fuzzing) reads
+// as the picture it draws; its canonical spelling reads as the same Unicode
+// and is spelled the same again.
+void TestHindiText::canonicalSpellingIsStable_data()
+{
+    QTest::addColumn<QString>("legacy");
+    QTest::addColumn<QString>("unicode");
+    QTest::addColumn<QString>("canonical");
+    const auto row = [](const char *name, const char *legacy, const QString &unicode, const char *canonical) {
+        QTest::newRow(name) << legacyText(legacy) << unicode << legacyText(canonical);
+    };
+    // The one-glyph o, au and candra o signs begin with the aa stroke, which
+    // completes a half form before it, as k does: U¨ draws what Uks draws.
+    row("half form before the o sign", "fgU\xA8", u"हिने"_s, "fgus");
+    row("half form before the au sign", "D\xA9", u"कै"_s, "dS");
+    row("half form before the candra o sign", "D\x82", u"कॅ"_s, "dW");
+    // A rakar with no letter above it keeps its own stroke, spelled z.
+    row("rakar after a digit", "V\xAA\x8A\xAA\xAA", u"ट्र८्र्र"_s, "V\xAA\x8Azz");
+    row("rakar after a quote mark", "^z", u"‘्र"_s, "^z");
+    // रू holds its vowel sign: a short i with it is typed before it.
+    row("reph and short i with ruu", "\xC6:r", u"र्रूित"_s, "f:Zr");
+    row("reph and short i among ruu", "nh::\xC6::", u"दीरूरूर्रूिरू"_s, "nh::f:Z:");
+    row("short i before a cluster ending in ruu", "fR::", u"त्रूिरू"_s, "fR::");
+    row("short i before the kri glyph", "f\x97" "d", u"कृिक"_s, "f\xD1" "d");
+    // A short i typed after a lone half form starts a cluster of its own.
+    row("short i between half forms", "'fR", u"श्\u200Dत्\u200Dि"_s, "'fR");
+    row("short i after a half form", "'fr", u"श्\u200Dति"_s, "'fr");
+    row("short i between a half form and the o sign", "Uf\xA8", u"न्\u200Dिो"_s, "Ufks");
+    row("short i after a halant", "\xC6\xC6", u"र्िर्ि"_s, "fj~fj~");
+    // A nukta typed after a conjunct glyph or a rakar is the dot of its letter.
+    row("nukta under a conjunct glyph", ")+", u"द्ध़"_s, ")+");
+    row("nukta after a rakar", "xz+", u"ग़्र"_s, "x+z");
+    row("nukta after a rakar conjunct glyph", "\xE6+", u"द़्र"_s, "n+z");
+    // A conjunct glyph without a half form cannot end in one: its letters' half forms can.
+    row("half forms of a conjunct alone", "\xBA" "E", u"ह्म्\u200D"_s, "\xBA" "E");
+    // A short i that no letter follows belongs to the syllable before it, or
+    // carries its reph on its hook when there is none.
+    row("reph on a lone short i", "fZ", u"र्ि"_s, "fj~");
+    row("short i and reph after the letter", "d\xC6", u"र्कि"_s, "fdZ");
+    row("reph typed on a short i", "fZd", u"र्कि"_s, "fdZ");
+    row("short i before a lone half form", "f?", u"घ्\u200Dि"_s, "f?");
+    // Unicode puts a reph on a whole cluster: typed after a half form, it is
+    // the reph of the cluster that half form begins.
+    row("reph after a half form", "RZd", u"र्त्क"_s, "RdZ");
+    row("reph between half forms", "RZR", u"र्त्त्\u200D"_s, "RRZ");
+    row("two rephs on one syllable", "g\x9B\xB1", u"र्हैंं"_s, "gSZaa");
+    row("typed halant after a short i", "\xC6~\x98\x97", u"्र्द्गिकृ"_s, "z~f\xF6" "d`");
+    row("half form before a short i with reph", "U\xC6\x99\x98\x97", u"न्\u200Dर्न्न्द्गिकृ"_s, "UfUU\xF6Zd`");
+}
+
+void TestHindiText::canonicalSpellingIsStable()
+{
+    QFETCH(QString, legacy);
+    QFETCH(QString, unicode);
+    QFETCH(QString, canonical);
+    QCOMPARE(legacy::toUnicode(legacy), unicode);
+    bool ok = false;
+    QCOMPARE(bytesOf(legacy::fromUnicode(unicode, &ok)), bytesOf(canonical));
+    QVERIFY(ok);
+    QCOMPARE(legacy::toUnicode(canonical), unicode);
+}
+
+// Unicode whose letters the legacy spelling would draw as another picture is
+// spelled as that picture reads, so that the spelling is canonical.
+void TestHindiText::spellingReadsAsItsPicture_data()
+{
+    QTest::addColumn<QString>("unicode");
+    QTest::addColumn<QString>("legacy");
+    QTest::newRow("half form and aa sign") << u"क्\u200Dा"_s << legacyText("d");
+    QTest::newRow("half form and o sign") << u"न्\u200Dो"_s << legacyText("us");
+    QTest::newRow("halant and aa sign") << u"द्\u200Dा"_s << legacyText("n~k");
+    QTest::newRow("virama and ra after a digit") << u"८्\u200Cर"_s << legacyText("\x8Az");
+    QTest::newRow("joiner after a letter") << u"क\u200Dि"_s << legacyText("fd");
+    QTest::newRow("virama typed twice") << u"क््"_s << legacyText("d~");
+    QTest::newRow("virama typed twice around a joiner") << u"क्\u200D्"_s << legacyText("D");
+}
+
+void TestHindiText::spellingReadsAsItsPicture()
+{
+    QFETCH(QString, unicode);
+    QFETCH(QString, legacy);
+    bool ok = false;
+    const QString spelled = legacy::fromUnicode(unicode, &ok);
+    QCOMPARE(bytesOf(spelled), bytesOf(legacy));
+    QVERIFY(ok);
+    QCOMPARE(bytesOf(legacy::fromUnicode(legacy::toUnicode(spelled))), bytesOf(spelled));
 }
 
 void TestHindiText::everyGlyphHasASpelling_data()
