@@ -562,12 +562,10 @@ void Form1::load()
         m_context.services.inform(this, saved.error, MessageIcon::Critical);
 
     m_housekeeping.start();
-    // The overlays exist, hidden, from the start; the name entry reads the
-    // last candidate's name as it is made.
+    // The name entry exists, hidden, from the start: it reads the last
+    // candidate's name as it is made. The other overlays are made when first
+    // asked for, so the first window does not wait for screens not yet shown.
     nameEntry();
-    setupScreen();
-    resultScreen();
-    viewer();
     showWelcomePanel();
 }
 
