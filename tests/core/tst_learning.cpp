@@ -68,7 +68,7 @@ QString worstText(const HeatCounts &heat, int limit = 10)
     return parts.join(u',');
 }
 
-struct RecordSpec {
+struct RecordFacts {
     QString name = u"Asha Verma"_s;
     QString date = u"25-Sep-16"_s;
     QString time = u"2:05:33 PM"_s;
@@ -78,24 +78,24 @@ struct RecordSpec {
     Language language = Language::English;
 };
 
-QByteArray recordBytes(const RecordSpec &spec)
+QByteArray recordBytes(const RecordFacts &facts)
 {
     RecordFields f;
-    f.candidateName = spec.name;
-    f.date = spec.date;
-    f.time = spec.time;
-    f.lessonLabel = spec.lesson;
+    f.candidateName = facts.name;
+    f.date = facts.date;
+    f.time = facts.time;
+    f.lessonLabel = facts.lesson;
     f.timeUsed = u"15 Minute(s)"_s;
-    f.shownGrossWpm = spec.gross;
+    f.shownGrossWpm = facts.gross;
     f.shownGrossKpm = u"200"_s;
-    f.shownNetWpm = spec.net;
+    f.shownNetWpm = facts.net;
     f.shownNetKpm = u"175"_s;
-    f.accuracy = spec.accuracy;
+    f.accuracy = facts.accuracy;
     f.remarks = u"Good"_s;
     f.totalErrors = u"02 Typed [Record]"_s;
-    f.transcript = spec.transcript;
+    f.transcript = facts.transcript;
     const QString text = composeRecordText(f);
-    return rtf::write(formatRecordText(text, spec.transcript.size(), spec.language));
+    return rtf::write(formatRecordText(text, facts.transcript.size(), facts.language));
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -341,9 +341,9 @@ private slots:
 
     void recordsReadBack()
     {
-        RecordSpec spec;
-        spec.transcript = u"The cta"_s + englishOpen + u"cat"_s + englishClose + u" sat"_s;
-        const std::optional<ProgressPoint> point = parseRecord(recordBytes(spec));
+        RecordFacts facts;
+        facts.transcript = u"The cta"_s + englishOpen + u"cat"_s + englishClose + u" sat"_s;
+        const std::optional<ProgressPoint> point = parseRecord(recordBytes(facts));
         QVERIFY(point);
         QCOMPARE(point->candidateName, u"Asha Verma"_s);
         QCOMPARE(point->language, Language::English);
@@ -357,12 +357,12 @@ private slots:
 
     void hindiRecordOfOnesOwnText()
     {
-        RecordSpec spec;
-        spec.lesson = u"(MNL) Test Text Choosen Manualy"_s;
-        spec.language = Language::Hindi;
-        spec.accuracy = u"N/A"_s;
-        spec.transcript = legacyText("vk") + hindiOpen + legacyText("vks") + hindiClose + u" "_s + legacyText("dk");
-        const std::optional<ProgressPoint> point = parseRecord(recordBytes(spec));
+        RecordFacts facts;
+        facts.lesson = u"(MNL) Test Text Choosen Manualy"_s;
+        facts.language = Language::Hindi;
+        facts.accuracy = u"N/A"_s;
+        facts.transcript = legacyText("vk") + hindiOpen + legacyText("vks") + hindiClose + u" "_s + legacyText("dk");
+        const std::optional<ProgressPoint> point = parseRecord(recordBytes(facts));
         QVERIFY(point);
         QCOMPARE(point->language, Language::Hindi);
         QCOMPARE(point->accuracy, -1);
@@ -386,10 +386,10 @@ private slots:
         QFETCH(QString, date);
         QFETCH(QString, time);
         QFETCH(QDateTime, when);
-        RecordSpec spec;
-        spec.date = date;
-        spec.time = time;
-        const std::optional<ProgressPoint> point = parseRecord(recordBytes(spec));
+        RecordFacts facts;
+        facts.date = date;
+        facts.time = time;
+        const std::optional<ProgressPoint> point = parseRecord(recordBytes(facts));
         QCOMPARE(point.has_value(), when.isValid());
         if (point)
             QCOMPARE(point->when, when);
@@ -398,18 +398,18 @@ private slots:
     void brokenRecords_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        RecordSpec spec;
-        const QByteArray whole = recordBytes(spec);
+        RecordFacts facts;
+        const QByteArray whole = recordBytes(facts);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("not RTF") << QByteArray("Candidate Name :\tAsha Verma\r\n");
         QTest::newRow("binary") << QByteArray("\x00\xff\x13{\\rtf", 8);
         QTest::newRow("cut short") << whole.left(whole.size() / 3);
         QTest::newRow("a settings document") << rtf::write(rtf::Document::fromPlainText(u"1"_s));
-        spec.date = u"yesterday"_s;
-        QTest::newRow("unreadable date") << recordBytes(spec);
-        spec = RecordSpec();
-        spec.net = u"fast"_s;
-        QTest::newRow("unreadable speed") << recordBytes(spec);
+        facts.date = u"yesterday"_s;
+        QTest::newRow("unreadable date") << recordBytes(facts);
+        facts = RecordFacts();
+        facts.net = u"fast"_s;
+        QTest::newRow("unreadable speed") << recordBytes(facts);
     }
     void brokenRecords()
     {
@@ -420,7 +420,7 @@ private slots:
     void theCandidatesRecordsOnly()
     {
         QTemporaryDir dir;
-        RecordSpec a;
+        RecordFacts a;
         a.date = u"02-Jan-26"_s;
         a.net = u"30"_s;
         writeBytes(dir.filePath(u"30-15  02-01-26  (ENG)  a.rtf"_s), recordBytes(a));
@@ -428,7 +428,7 @@ private slots:
         a.net = u"20"_s;
         a.name = u"asha  VERMA"_s; // the same candidate, typed another way
         writeBytes(dir.filePath(u"20-15  01-01-26  (ENG)  b.rtf"_s), recordBytes(a));
-        RecordSpec other;
+        RecordFacts other;
         other.name = u"Ravi Kumar"_s;
         writeBytes(dir.filePath(u"40-15  01-01-26  (ENG)  c.rtf"_s), recordBytes(other));
         writeBytes(dir.filePath(u"00-15  01-01-26  (ENG)  d.rtf"_s), QByteArray("not a record"));
@@ -438,7 +438,7 @@ private slots:
         writeBytes(dir.filePath(u"notes.txt"_s), QByteArray("Candidate Name :"));
         // Long records with a broken line: another candidate's is left alone
         // (its name is all that is read of it); hers is counted as unreadable.
-        RecordSpec longOne;
+        RecordFacts longOne;
         for (int i = 0; i < 1000; ++i)
             longOne.transcript += u"word "_s;
         longOne.name = u"Ravi Kumar"_s;
