@@ -29,14 +29,7 @@ void save(QWidget &widget, const QString &folder, const QString &name)
 void typeATest(ScreenFixture &f, const QString &languageCode, const QString &keys, int daysLater)
 {
     f.services.clock = f.services.clock.addDays(daysLater);
-    f.startLesson(languageCode, 35, 1);
-    f.type(keys);
-    for (int tick = 0; tick < 60; ++tick)
-        f.secondPasses();
-    f.services.clock = f.services.clock.addSecs(2);
-    f.form1().housekeepingTick();
-    f.form1().resultScreen()->closeResultScreen();
-    QApplication::processEvents();
+    f.typeSavedTest(languageCode, keys);
 }
 
 } // namespace

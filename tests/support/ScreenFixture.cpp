@@ -1,9 +1,11 @@
 #include "support/ScreenFixture.h"
 
 #include "drive/Installation.h"
+#include "results/Form2.h"
 #include "setup/Form3.h"
 #include "typing/TypingBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
@@ -77,6 +79,18 @@ void ScreenFixture::secondPasses()
 {
     services.steadyMs += 1000;
     m_form1->countdownTick();
+}
+
+void ScreenFixture::typeSavedTest(const QString &languageCode, const QString &keys)
+{
+    startLesson(languageCode, 35, 1);
+    type(keys);
+    for (int tick = 0; tick < 60; ++tick)
+        secondPasses();
+    services.clock = services.clock.addSecs(2);
+    m_form1->housekeepingTick();
+    m_form1->resultScreen()->closeResultScreen();
+    QApplication::processEvents();
 }
 
 } // namespace kw::test

@@ -44,6 +44,9 @@ public:
     void press(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One second of test time: the steady clock moves on and the countdown's tick comes.
     void secondPasses();
+    // A one-minute test of lesson 36 typed with `keys`, run to its end and
+    // its record saved through the result screen's Close.
+    void typeSavedTest(const QString &languageCode, const QString &keys);
 
 private:
     QTemporaryDir m_dir;

@@ -73,14 +73,7 @@ std::unique_ptr<ScreenFixture> fixture(bool guide, bool paper = false)
 void typeATest(ScreenFixture &f, const QString &languageCode, const QString &keys)
 {
     f.services.clock = f.services.clock.addSecs(3600);
-    f.startLesson(languageCode, 35, 1);
-    f.type(keys);
-    for (int tick = 0; tick < 60; ++tick)
-        f.secondPasses();
-    f.services.clock = f.services.clock.addSecs(2);
-    f.form1().housekeepingTick();
-    f.form1().resultScreen()->closeResultScreen();
-    QApplication::processEvents();
+    f.typeSavedTest(languageCode, keys);
 }
 
 } // namespace
