@@ -26,6 +26,8 @@ bool folderHasFile(const QString &localFolder)
 
 namespace {
 
+QString writeFromImage(const QString &source, const QString &target);
+
 QString copyTree(const QString &from, const QString &to)
 {
     if (!QDir().mkpath(to))
@@ -40,9 +42,8 @@ QString copyTree(const QString &from, const QString &to)
                 return QStringLiteral("Cannot create the folder \"%1\".").arg(target);
             continue;
         }
-        QFile::remove(target);
-        if (!QFile::copy(src.filePath(), target))
-            return QStringLiteral("Cannot copy \"%1\" to \"%2\".").arg(src.filePath(), target);
+        if (QString error = writeFromImage(src.filePath(), target); !error.isEmpty())
+            return error;
         // An image installed read-only must still give the candidate writable lessons.
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
     }
