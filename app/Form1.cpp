@@ -484,6 +484,12 @@ void Form1::buildTypingArea()
 
 void Form1::setBoxFonts(const QString &family)
 {
+    m_boxFamily = family;
+    // Until the first frame the boxes lie covered, and their font is often a
+    // family this desktop lacks, which Qt then looks for at length: it is
+    // given to them when the start is finished.
+    if (!m_startFinished)
+        return;
     for (QWidget *box : {static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2)}) {
         QFont font(family);
         font.setPointSizeF(15.75);
@@ -545,8 +551,7 @@ void Form1::load()
     centreFrame();
 
     Picture2->hide();
-    Option1->setChecked(true);
-    setBoxFonts(QStringLiteral("Century"));
+    Option1->setChecked(true); // the boxes' English font
     rt2->clear();
     rt2->setReadOnly(true);
     m_session.setReadOnly(true);
@@ -582,6 +587,7 @@ void Form1::finishStart()
         return;
     if (QWindow *window = windowHandle())
         window->removeEventFilter(this);
+    setBoxFonts(m_boxFamily);
     m_context.playSound(QStringLiteral("intro.wav"));
     // The name entry is made ready, hidden: it reads the last candidate's
     // name as it is made, which the results and progress screens show. The
