@@ -18,6 +18,9 @@
 #include <vector>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kw {
 
@@ -217,6 +220,12 @@ int runProgram(int argc, char **argv)
             QStringLiteral("tavik-keywright"),
             QIcon(QCoreApplication::applicationDirPath()
                   + QStringLiteral("/../share/icons/hicolor/256x256/apps/tavik-keywright.png"))));
+#ifdef __GLIBC__
+        // The start leaves freed memory in the heap (font lookups, the
+        // icon's decoding); give its pages back for the hours the window
+        // may wait.
+        malloc_trim(0);
+#endif
     });
         window.load();
         window.showMaximized();
