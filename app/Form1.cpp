@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QWindow>
 
 #include <utility>
 
@@ -483,6 +484,12 @@ void Form1::buildTypingArea()
 
 void Form1::setBoxFonts(const QString &family)
 {
+    m_boxFamily = family;
+    // Until the first frame the boxes lie covered, and their font is often a
+    // family this desktop lacks, which Qt then looks for at length: it is
+    // given to them when the start is finished.
+    if (!m_startFinished)
+        return;
     for (QWidget *box : {static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2)}) {
         QFont font(family);
         font.setPointSizeF(15.75);
@@ -544,8 +551,7 @@ void Form1::load()
     centreFrame();
 
     Picture2->hide();
-    Option1->setChecked(true);
-    setBoxFonts(QStringLiteral("Century"));
+    Option1->setChecked(true); // the boxes' English font
     rt2->clear();
     rt2->setReadOnly(true);
     m_session.setReadOnly(true);
@@ -555,18 +561,39 @@ void Form1::load()
     keyboardguide->setChecked(m_guideOn);
     setPaperMode(SettingsStore(drive).readPaperModeFlag() == QStringLiteral("1"));
 
-    m_context.playSound(QStringLiteral("intro.wav"));
-
     const SavedFolderResult saved = ensureSavedFolder(drive, m_context.services.now().date());
     if (!saved.error.isEmpty())
         m_context.services.inform(this, saved.error, MessageIcon::Critical);
 
     m_housekeeping.start();
-    // The name entry exists, hidden, from the start: it reads the last
-    // candidate's name as it is made. The other overlays are made when first
-    // asked for, so the first window does not wait for screens not yet shown.
-    nameEntry();
     showWelcomePanel();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The first time the window is drawn, the rest of the start follows:
+    // the expose is handled (drawn and sent) before the queued call runs.
+    QWindow *window = windowHandle();
+    if (m_startFinished || !window || m_watchingFirstFrame)
+        return;
+    m_watchingFirstFrame = true;
+    window->installEventFilter(this);
+}
+
+void Form1::finishStart()
+{
+    if (std::exchange(m_startFinished, true))
+        return;
+    if (QWindow *window = windowHandle())
+        window->removeEventFilter(this);
+    setBoxFonts(m_boxFamily);
+    m_context.playSound(QStringLiteral("intro.wav"));
+    // The name entry is made ready, hidden: it reads the last candidate's
+    // name as it is made, which the results and progress screens show. The
+    // other overlays are made when first asked for.
+    nameEntry();
+    emit startFinished();
 }
 
 void Form1::showWelcomePanel()
@@ -645,6 +672,7 @@ Form3 *Form1::setupScreen()
 
 Form2 *Form1::resultScreen()
 {
+    finishStart();
     return overlay(m_form2, [this] {
         auto *form2 = new Form2(m_context, m_session, centralWidget());
         form2->setCandidate(m_candidate);
@@ -825,6 +853,10 @@ void Form1::setMainEnabled(bool enabled)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        QMetaObject::invokeMethod(this, &Form1::finishStart, Qt::QueuedConnection);
+        return false;
+    }
     // Tab never leaves the welcome panel for the typing boxes it covers.
     if (watched == Picture1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -1171,6 +1203,7 @@ learning::ProgressScreen *Form1::progressScreen()
 
 void Form1::myProgressCommand()
 {
+    finishStart();
     // From the welcome panel only: a running test is never left for it.
     if (!m_mainEnabled || Picture1->isHidden())
         return;

@@ -45,6 +45,10 @@ public:
 
     // The start-up sequence of the window's load step; run once before it is shown.
     void load();
+    // What the first frame does not wait for (the intro sound, the name
+    // entry made ready): run once the window is first drawn, or earlier by
+    // a command that needs it. Running it again does nothing.
+    void finishStart();
 
     AppContext &context() { return m_context; }
     TestSession &session() { return m_session; }
@@ -114,10 +118,16 @@ public:
     // The About screen while it is shown, else null.
     Form4 *aboutScreen() const;
 
+signals:
+    // The start is finished (see finishStart()): what else may wait for the
+    // first frame follows.
+    void startFinished();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildMenus();
@@ -153,6 +163,9 @@ private:
     bool m_paperMode = false;
     bool m_soundsOn = false;
     Candidate m_candidate;
+    bool m_startFinished = false;
+    QString m_boxFamily; // the typing and source boxes' font family
+    bool m_watchingFirstFrame = false;
     int m_lineY = 0; // the separator line's place in the current layout
 
     QTimer m_housekeeping;  // Timer6

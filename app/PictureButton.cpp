@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QPixmap>
 
+#include <utility>
+
 namespace kw {
 
 PictureButton::PictureButton(const QString &objectName, const QString &words, QWidget *parent)
@@ -22,7 +24,18 @@ void PictureButton::setFaces(const QString &normalPath, const QString &hoverPath
 {
     m_normalPath = normalPath;
     m_hoverPath = hoverPath;
-    showFace(m_hover ? m_hoverPath : m_normalPath);
+    // Most buttons are made on screens not yet shown: their pictures (and
+    // the image readers they need) wait until they are.
+    m_faceDue = !isVisible();
+    if (!m_faceDue)
+        showFace(m_hover ? m_hoverPath : m_normalPath);
+}
+
+void PictureButton::showEvent(QShowEvent *event)
+{
+    if (std::exchange(m_faceDue, false))
+        showFace(m_hover ? m_hoverPath : m_normalPath);
+    QPushButton::showEvent(event);
 }
 
 void PictureButton::showNormalFace()
@@ -55,6 +68,7 @@ static QPixmap loadFace(const QString &path, qreal scale)
 
 void PictureButton::showFace(const QString &path)
 {
+    m_faceDue = false;
     const QPixmap face = loadFace(path, devicePixelRatioF());
     if (face.isNull()) {
         setIcon(QIcon());

@@ -21,6 +21,7 @@ public:
     QString currentFacePath() const { return m_hover ? m_hoverPath : m_normalPath; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -31,6 +32,7 @@ private:
     QString m_normalPath;
     QString m_hoverPath;
     bool m_hover = false;
+    bool m_faceDue = false; // faces given while hidden are read when first shown
 };
 
 } // namespace kw

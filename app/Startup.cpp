@@ -18,6 +18,9 @@
 #include <vector>
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kw {
 
@@ -159,6 +162,7 @@ int runProgram(int argc, char **argv)
     // The command line is read before anything needs a display, so help,
     // version and a wrong option work from any terminal.
     QString root;
+
     {
         int lineArgc = argc;
         std::vector<char *> lineArgv(argv, argv + argc + 1);
@@ -181,14 +185,9 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     startAgainToFit(arguments);
     describeApplication();
-    // The desktop links the window to its entry; the icon lies beside the
-    // program in the build tree and once installed.
+    // The desktop links the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavik-keywright"));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral("tavik-keywright"),
-        QIcon(QCoreApplication::applicationDirPath()
-              + QStringLiteral("/../share/icons/hicolor/256x256/apps/tavik-keywright.png"))));
-    QtServices services;
+        QtServices services;
     if (!QDir().mkpath(root)) {
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);
         return 1;
@@ -202,7 +201,7 @@ int runProgram(int argc, char **argv)
                         MessageIcon::Critical);
         return 1;
     }
-    AppContext context{services, DriveMap(root), installationImageFolder()};
+        AppContext context{services, DriveMap(root), installationImageFolder()};
     QString warning;
     if (const QString error = layOutInstallation(installationImageFolder(), context.drive, &warning);
         !error.isEmpty()) {
@@ -212,10 +211,25 @@ int runProgram(int argc, char **argv)
     if (!warning.isEmpty())
         services.inform(nullptr, warning, MessageIcon::Exclamation);
 
-    Form1 window(context);
-    window.load();
-    window.showMaximized();
-    return QApplication::exec();
+        Form1 window(context);
+    // The icon follows the first frame: looking it up in the icon theme
+    // costs more than the rest of the window's load. It lies beside the
+    // program in the build tree and once installed.
+    QObject::connect(&window, &Form1::startFinished, [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            QStringLiteral("tavik-keywright"),
+            QIcon(QCoreApplication::applicationDirPath()
+                  + QStringLiteral("/../share/icons/hicolor/256x256/apps/tavik-keywright.png"))));
+#ifdef __GLIBC__
+        // The start leaves freed memory in the heap (font lookups, the
+        // icon's decoding); give its pages back for the hours the window
+        // may wait.
+        malloc_trim(0);
+#endif
+    });
+        window.load();
+        window.showMaximized();
+        return QApplication::exec();
 }
 
 } // namespace kw

@@ -81,7 +81,8 @@ endif()
 # The Debian package. dpkg-shlibdeps (dpkg-dev) and file(1) find the packages
 # of the libraries the program links. What Qt loads at run time comes with
 # them on Debian 12: libqt6gui6 holds the xcb platform plugin and the JPEG
-# reader the button pictures need. Not seen by dpkg-shlibdeps: the fonts the
+# reader the button pictures need. Not seen by dpkg-shlibdeps: libcanberra0,
+# which the program opens with its first sound, and the fonts the
 # screens are laid out for; recommended: libcanberra's back end for the
 # desktop's sound server (without it libcanberra speaks to ALSA directly),
 # and xdg-utils, whose xdg-open the help commands and the editor hand files to.
@@ -108,7 +109,7 @@ sounded, and the current word of the lesson is marked as the candidate goes.
 
 Hindi is typed on the Remington layout that typing-exam candidates learn.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcanberra0, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra-pulse, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tavik-keywright.org")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -9,11 +9,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <QVersionNumber>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kw {
 
@@ -208,24 +211,34 @@ QString layOutInstallation(const QString &imageFolder, const DriveMap &drive, QS
     return {};
 }
 
-DriveLock::DriveLock(const QString &driveRoot)
-    : m_file(std::make_unique<QLockFile>(driveRoot + QStringLiteral("/.tavik-keywright.lock")))
+DriveLock::DriveLock(const QString &driveRoot) : m_path(driveRoot + QStringLiteral("/.tavik-keywright.lock")) {}
+
+DriveLock::~DriveLock()
 {
-    // A lock is stale only when its process is gone, never by its age: a
-    // program may run for days.
-    m_file->setStaleLockTime(0);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
-DriveLock::~DriveLock() = default;
-
+// A lock on the open file rather than a file whose contents name its owner:
+// nothing to judge stale, and no flush to the disk before the first window.
 bool DriveLock::tryLock()
 {
-    return m_file->tryLock(0);
+    if (m_fd >= 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
 }
 
 QString DriveLock::filePath() const
 {
-    return m_file->fileName();
+    return m_path;
 }
 
 QString systemfile::fileName(const QDate &created)

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-class QLockFile;
 
 namespace kw {
 
@@ -57,8 +56,10 @@ bool isUserOwned(const QString &relativePath);
 // usable and is told in *warning.
 QString layOutInstallation(const QString &imageFolder, const DriveMap &drive, QString *warning = nullptr);
 
-// One program per drive: a lock file in the drive's root folder. A lock left
-// by a process that has died is taken over.
+// One program per drive: a lock on a file in the drive's root folder. The
+// system holds it for the open file and lets it go when the process ends,
+// however it ends, so a crash leaves no lock behind; the file itself stays.
+// Programs the program starts (an editor, a browser) do not inherit it.
 class DriveLock
 {
 public:
@@ -71,7 +72,8 @@ public:
     QString filePath() const;
 
 private:
-    std::unique_ptr<QLockFile> m_file;
+    QString m_path;
+    int m_fd = -1;
 };
 
 namespace systemfile {

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -100,15 +101,37 @@ QString QtServices::chooseOpenFile(QWidget *owner, const QString &title, const Q
 }
 
 // The desktop's event-sound library plays a file by name, asynchronously,
-// through the sound server; without one it fails and we stay silent.
+// through the sound server; without one it fails and we stay silent. It is
+// opened with the first sound rather than linked: with the libraries it
+// brings it cost every start a millisecond before the window was shown.
 struct QtServices::Sound {
+    QLibrary library{QStringLiteral("canberra"), 0};
+    int (*create)(ca_context **) = nullptr;
+    int (*changeProps)(ca_context *, ...) = nullptr;
+    int (*open)(ca_context *) = nullptr;
+    int (*cancel)(ca_context *, uint32_t) = nullptr;
+    int (*play)(ca_context *, uint32_t, ...) = nullptr;
+    int (*destroy)(ca_context *) = nullptr;
     ca_context *context = nullptr;
     bool opened = false;
     bool failed = false;
+
+    template <typename Function>
+    bool find(Function &function, const char *name)
+    {
+        function = reinterpret_cast<Function>(library.resolve(name));
+        return function != nullptr;
+    }
+    bool load()
+    {
+        return library.load() && find(create, "ca_context_create") && find(changeProps, "ca_context_change_props")
+            && find(open, "ca_context_open") && find(cancel, "ca_context_cancel")
+            && find(play, "ca_context_play") && find(destroy, "ca_context_destroy");
+    }
     ~Sound()
     {
         if (context)
-            ca_context_destroy(context);
+            destroy(context);
     }
 };
 
@@ -120,25 +143,25 @@ void QtServices::playSound(const QString &localPath)
         m_sound = std::make_unique<Sound>();
     Sound &sound = *m_sound;
     if (sound.opened)
-        ca_context_cancel(sound.context, soundId);
+        sound.cancel(sound.context, soundId);
     // No fallback: a missing file is silent, never replaced by a desktop sound.
     if (!QFileInfo(localPath).isFile() || sound.failed)
         return;
     if (!sound.opened) {
-        if (ca_context_create(&sound.context) != CA_SUCCESS
-            || ca_context_change_props(sound.context, CA_PROP_APPLICATION_NAME, "Tavik Keywright",
-                                       CA_PROP_APPLICATION_ID, "org.tavik_keywright.keywright", nullptr)
+        if (!sound.load() || sound.create(&sound.context) != CA_SUCCESS
+            || sound.changeProps(sound.context, CA_PROP_APPLICATION_NAME, "Tavik Keywright",
+                                 CA_PROP_APPLICATION_ID, "org.tavik_keywright.keywright", nullptr)
                    != CA_SUCCESS
-            || ca_context_open(sound.context) != CA_SUCCESS) {
-            // No sound server or no device: silent for the rest of the run.
+            || sound.open(sound.context) != CA_SUCCESS) {
+            // No library, no sound server or no device: silent for the rest of the run.
             sound.failed = true;
             return;
         }
         sound.opened = true;
     }
     const QByteArray file = QFile::encodeName(localPath);
-    ca_context_play(sound.context, soundId, CA_PROP_MEDIA_FILENAME, file.constData(),
-                    CA_PROP_CANBERRA_CACHE_CONTROL, "never", nullptr);
+    sound.play(sound.context, soundId, CA_PROP_MEDIA_FILENAME, file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL,
+               "never", nullptr);
 }
 
 void QtServices::emptyClipboard()

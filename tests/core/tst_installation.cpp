@@ -590,7 +590,8 @@ void TestInstallation::firstStartsAtOnce()
 }
 
 // One program per drive: a second lock on the same drive fails while the
-// first is held, and a lock left by a dead process is taken over.
+// first is held, by this process or another; a process that dies lets it
+// go, and a program it started does not keep it.
 void TestInstallation::driveLock()
 {
     QTemporaryDir tmp;
@@ -609,24 +610,29 @@ void TestInstallation::driveLock()
         QVERIFY(again.tryLock());
     }
 
-    // A lock file of a process that has ended, as a crash leaves it behind.
-    QByteArray contents;
+    // Another process holds the drive (flock(1) takes the same kind of lock),
+    // then is killed, as a crash ends it.
+    const QString lockFile = DriveLock(tmp.path()).filePath();
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), lockFile, QStringLiteral("sleep"), QStringLiteral("60")});
+    QVERIFY(holder.waitForStarted());
+    QTRY_VERIFY(!DriveLock(tmp.path()).tryLock());
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(DriveLock(tmp.path()).tryLock());
+
+    // A program started while the lock is held outlives the lock's holder
+    // without keeping the drive.
+    QProcess started;
     {
-        DriveLock live(tmp.path());
-        QVERIFY(live.tryLock());
-        contents = readFile(live.filePath());
+        DriveLock held(tmp.path());
+        QVERIFY(held.tryLock());
+        started.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(started.waitForStarted());
     }
-    QProcess child;
-    child.start(QStringLiteral("true"), QStringList());
-    QVERIFY(child.waitForStarted());
-    const qint64 deadPid = child.processId();
-    QVERIFY(child.waitForFinished());
-    const qsizetype firstLineEnd = contents.indexOf('\n');
-    QVERIFY(firstLineEnd > 0);
-    contents.replace(0, firstLineEnd, QByteArray::number(deadPid));
-    DriveLock probe(tmp.path());
-    QVERIFY(writeFile(probe.filePath(), contents));
-    QVERIFY(probe.tryLock());
+    QVERIFY(DriveLock(tmp.path()).tryLock());
+    started.kill();
+    started.waitForFinished();
 }
 
 void TestInstallation::layOutRefusesAnIncompleteImage_data()

@@ -40,6 +40,8 @@ void ScreenFixture::open()
     m_form1->show();
     if (!QTest::qWaitForWindowExposed(m_form1.get()))
         qWarning("main window not exposed");
+    // What follows the first frame, at once rather than at the next turn of events.
+    m_form1->finishStart();
 }
 
 ScreenFixture::~ScreenFixture() = default;

@@ -5,6 +5,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TestFiles.h"
 #include "typing/TypingBox.h"
+#include "access/Form6.h"
 
 #include <QAction>
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 #include <QAbstractScrollArea>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kw;
@@ -51,6 +53,7 @@ private slots:
     void paperModeFlag();
     void introSound_data();
     void introSound();
+    void restFollowsFirstFrame();
     void welcomeState();
 };
 
@@ -147,6 +150,33 @@ void TestStartup::introSound()
     });
     QFETCH(bool, heard);
     QCOMPARE(f.services.sounds.contains(u"intro.wav"_s), heard);
+}
+
+// The window is drawn first; the intro sound and the name entry follow it,
+// once, whether the frame or a command comes first.
+void TestStartup::restFollowsFirstFrame()
+{
+    ScreenFixture f;
+    f.services.sounds.clear();
+    Form1 window(f.form1().context());
+    QSignalSpy finished(&window, &Form1::startFinished);
+    window.load();
+    QVERIFY(!f.services.sounds.contains(u"intro.wav"_s));
+    QVERIFY(!window.findChild<Form6 *>());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(f.services.sounds.count(u"intro.wav"_s), 1);
+    QVERIFY(window.findChild<Form6 *>());
+
+    window.finishStart();
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.services.sounds.count(u"intro.wav"_s), 1);
 }
 
 void TestStartup::welcomeState()
