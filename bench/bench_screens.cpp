@@ -98,8 +98,11 @@ struct Bench {
         form1->show();
         if (!QTest::qWaitForWindowExposed(form1.get()))
             qWarning("main window not exposed");
+        exposedCpuMs = cpuMs();
+        // The rest of the start follows the first frame.
         settle();
     }
+    double exposedCpuMs = 0;
     static void settle()
     {
         for (int i = 0; i < 5; ++i)
@@ -179,9 +182,11 @@ int benchStart(const QElapsedTimer &sinceMain)
     b.open();
     const double shown = t.nsecsElapsed() / 1e6;
     const double cpu = cpuMs() - cpu0;
+    const double firstFrameCpu = b.exposedCpuMs - cpu0;
     QTest::qWait(1000);
-    std::printf("start app_and_drive_ms=%.1f window_shown_ms=%.1f window_cpu_ms=%.1f total_ms=%.1f rss_kb_after_1s=%ld\n",
-                layOut, shown, cpu, sinceMain.nsecsElapsed() / 1e6 - 1000, rssKb());
+    std::printf("start app_and_drive_ms=%.1f window_shown_ms=%.1f window_cpu_ms=%.1f first_frame_cpu_ms=%.1f "
+                "total_ms=%.1f rss_kb_after_1s=%ld\n",
+                layOut, shown, cpu, firstFrameCpu, sinceMain.nsecsElapsed() / 1e6 - 1000, rssKb());
     return 0;
 }
 
