@@ -579,6 +579,8 @@ void Form1::showEvent(QShowEvent *event)
         return;
     m_watchingFirstFrame = true;
     window->installEventFilter(this);
+    // A window that opens minimized or on a hidden desktop is not drawn.
+    QTimer::singleShot(firstFrameWaitMs, this, &Form1::finishStart);
 }
 
 void Form1::finishStart()

@@ -49,6 +49,8 @@ public:
     // entry made ready): run once the window is first drawn, or earlier by
     // a command that needs it. Running it again does nothing.
     void finishStart();
+    // How long the start waits for the first frame before it finishes anyway.
+    static constexpr int firstFrameWaitMs = 1000;
 
     AppContext &context() { return m_context; }
     TestSession &session() { return m_session; }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace kw;
 using namespace kw::test;
@@ -54,6 +55,7 @@ private slots:
     void introSound_data();
     void introSound();
     void restFollowsFirstFrame();
+    void restFollowsWithoutAFrame();
     void welcomeState();
 };
 
@@ -176,6 +178,24 @@ void TestStartup::restFollowsFirstFrame()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 1);
+    QCOMPARE(f.services.sounds.count(u"intro.wav"_s), 1);
+}
+
+// A window that is never drawn (opened minimized, on a hidden desktop): the
+// start finishes all the same.
+void TestStartup::restFollowsWithoutAFrame()
+{
+    struct ExposeEater : QObject {
+        bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Expose; }
+    } eater;
+    ScreenFixture f;
+    f.services.sounds.clear();
+    Form1 window(f.form1().context());
+    QSignalSpy finished(&window, &Form1::startFinished);
+    window.load();
+    window.show();
+    window.windowHandle()->installEventFilter(&eater);
+    QVERIFY(finished.wait(Form1::firstFrameWaitMs * 3));
     QCOMPARE(f.services.sounds.count(u"intro.wav"_s), 1);
 }
 
