@@ -162,19 +162,24 @@ int runProgram(int argc, char **argv)
     // The command line is read before anything needs a display, so help,
     // version and a wrong option work from any terminal.
     QString root;
-
     {
-        int lineArgc = argc;
-        std::vector<char *> lineArgv(argv, argv + argc + 1);
-        QCoreApplication app(lineArgc, lineArgv.data());
-        describeApplication();
-        const CommandLine line = readCommandLine(QCoreApplication::arguments());
+        QStringList words;
+        for (int i = 0; i < argc; ++i)
+            words << QString::fromLocal8Bit(argv[i]);
+        CommandLine line = readCommandLine(words);
         if (line.exitCode) {
+            // Help and version name the program: only they need an application object.
+            int lineArgc = argc;
+            std::vector<char *> lineArgv(argv, argv + argc + 1);
+            QCoreApplication app(lineArgc, lineArgv.data());
+            describeApplication();
+            line = readCommandLine(QCoreApplication::arguments());
             if (!line.output.isEmpty())
                 say(stdout, line.output);
             if (!line.error.isEmpty())
                 say(stderr, line.error);
-            return *line.exitCode;
+            if (line.exitCode)
+                return *line.exitCode;
         }
         root = line.root;
     }
