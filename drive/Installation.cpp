@@ -160,8 +160,10 @@ ImageManifest readImageManifest(const QString &imageFolder)
     manifest.version = QString::fromLatin1(
         [&] { bool ok = false; return readBytes(image.filePath(imageVersionFile), &ok); }()).trimmed();
     QDirIterator it(imageFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    // Every path the walk gives begins with the folder and one slash.
+    const qsizetype prefix = it.path().size() + (it.path().endsWith(u'/') ? 0 : 1);
     while (it.hasNext()) {
-        const QString relative = image.relativeFilePath(it.next());
+        const QString relative = it.next().mid(prefix);
         if (relative != imageVersionFile)
             manifest.files.append({relative, isUserOwned(relative)});
     }
