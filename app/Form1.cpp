@@ -486,6 +486,11 @@ void Form1::setBoxFonts(const QString &family)
     for (QWidget *box : {static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2)}) {
         QFont font(family);
         font.setPointSizeF(15.75);
+        // English needs no shaping (no kerning or ligatures, as the text boxes
+        // of Windows draw it) and is laid out again at every key; the Hindi
+        // font's own rules join its codes into letters and must apply.
+        if (family != legacyFontName)
+            font.setStyleStrategy(QFont::PreferNoShaping);
         box->setFont(font);
     }
     rt1->document()->setDefaultFont(rt1->font());
