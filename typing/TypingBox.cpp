@@ -99,14 +99,21 @@ void TypingBox::editAtEnd(int linesAbove, const std::function<void()> &edit)
 {
     // Qt repaints a changed paragraph whole, from the box's top down, at
     // every key: the typed text is one paragraph of many lines. The layout's
-    // own repaint is held back and only the lines a key can change are
-    // repainted, from the last line (or the one above it) down.
+    // own repaint is held back and only what a key can change is repainted:
+    // the end of the last line, or when a word moved, the lines from the
+    // last one (or the one above it) down.
     QTextDocument *doc = document();
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
     const int blocks = doc->blockCount();
     const int lines = doc->lineCount();
-    const QTextLayout *lastLayout = doc->lastBlock().layout();
-    const int fromLine = qMax(0, (lastLayout ? lastLayout->lineCount() : 0) - 1 - linesAbove);
+    const QTextBlock lastBefore = doc->lastBlock();
+    const QTextLayout *lastLayout = lastBefore.layout();
+    const int blockLines = lastLayout ? lastLayout->lineCount() : 0;
+    const int fromLine = qMax(0, blockLines - 1 - linesAbove);
+    const QTextLine lastLine = blockLines > 0 ? lastLayout->lineAt(blockLines - 1) : QTextLine();
+    const int lastLineStart = lastLine.isValid() ? lastLine.textStart() : -1;
+    const int endBefore = lastBefore.length() - 1;
+    const qreal endBeforeX = lastLine.isValid() ? lastLine.cursorToX(endBefore) : 0;
     {
         const QSignalBlocker quiet(layout);
         edit();
@@ -124,13 +131,29 @@ void TypingBox::editAtEnd(int linesAbove, const std::function<void()> &edit)
         return;
     }
     const QTextBlock block = doc->lastBlock();
-    const QTextLine line = block.layout()->lineAt(qMin(fromLine, block.layout()->lineCount() - 1));
+    const QTextLayout *blockLayout = block.layout();
+    const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+    if (blockLayout->lineCount() == blockLines && lastLineStart >= 0
+        && blockLayout->lineAt(blockLines - 1).textStart() == lastLineStart) {
+        // The lines broke as before: only the end of the last line changed,
+        // the word there (the Hindi font joins a new code with the letters
+        // before it) and the caret after it.
+        const QTextLine last = blockLayout->lineAt(blockLines - 1);
+        const int end = block.length() - 1;
+        const int wordStart = qMax<int>(lastLineStart, block.text().lastIndexOf(u' ', qMin(end, endBefore) - 1) + 1);
+        const qreal left = area.left() + last.cursorToX(wordStart);
+        const qreal right = area.left() + qMax(endBeforeX, last.cursorToX(end)) + cursorWidth();
+        constexpr int margin = 4; // letters reaching past their advance
+        viewport()->update(QRect(QPoint(qFloor(left) - margin, qFloor(area.top() + last.y())),
+                                 QPoint(qCeil(right) + margin, qCeil(area.top() + last.y() + last.height()))));
+        return;
+    }
+    const QTextLine line = blockLayout->lineAt(qMin(fromLine, blockLayout->lineCount() - 1));
     if (!line.isValid()) {
         viewport()->update();
         return;
     }
     // Down to the text's end, and a line below it after Backspace, which may have emptied one.
-    const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
     const int top = qFloor(area.top() + line.y());
     const int bottom = qCeil(area.bottom() + (linesAbove > 0 ? line.height() : 0));
     viewport()->update(QRect(0, top, viewport()->width(), bottom - top));

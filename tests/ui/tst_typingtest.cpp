@@ -108,6 +108,7 @@ private slots:
     void caretFollowsTheFlashTime();
     void caretOnlyWhileTheBoxTakesKeys();
     void keysRepaintOnlyWhatTheyChange();
+    void hindiKeysRepaintTheirLetters();
 
 private:
     // Starts editable English lesson 36 with the given opening text.
@@ -695,6 +696,27 @@ void TestTypingTest::keysRepaintOnlyWhatTheyChange()
         QVERIFY(screenMatchesFreshPaint(rt2));
         QVERIFY(screenMatchesFreshPaint(rt1));
     }
+}
+
+void TestTypingTest::hindiKeysRepaintTheirLetters()
+{
+    // The Hindi font joins a code with the letters before it: a key's repaint
+    // takes in its whole word.
+    const QByteArray lesson = "Hkk\"kk dsoy cgkrph dk lk/ku ugha gkssrh] og fdlh lekt dh \xD8k xy Hkk\"kk dsoy cgkrph dk "
+                              "lk/ku ugha gkssrh] og fdlh lekt dh";
+    auto f = startWith(lesson, 15, u"H"_s);
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    const QString text = cp1252::decode(lesson);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        f->type(text.mid(i, 1));
+        QApplication::processEvents();
+        if (text.at(i) == u' ' || text.at(i) == u'k') {
+            QVERIFY2(screenMatchesFreshPaint(rt2), qPrintable(text.left(i + 1)));
+            QVERIFY(screenMatchesFreshPaint(rt1));
+        }
+    }
+    QCOMPARE(f->form1().testRun().wrongWordCount, 0);
 }
 
 QTEST_MAIN(TestTypingTest)
