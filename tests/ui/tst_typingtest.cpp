@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
