@@ -493,6 +493,11 @@ void Form1::setBoxFonts(const QString &family)
     for (QWidget *box : {static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2)}) {
         QFont font(family);
         font.setPointSizeF(15.75);
+        // English needs no shaping (no kerning or ligatures, as the text boxes
+        // of Windows draw it) and is laid out again at every key; the Hindi
+        // font's own rules join its codes into letters and must apply.
+        if (family != legacyFontName)
+            font.setStyleStrategy(QFont::PreferNoShaping);
         box->setFont(font);
     }
     rt1->document()->setDefaultFont(rt1->font());
@@ -530,10 +535,13 @@ void Form1::applyTypingLayout(bool paper)
 void Form1::setFeedbackLine(bool wrong)
 {
     const int width = wrong ? 5 : 1;
+    const QRect geometry(twips(480), m_lineY - width / 2, twips(7725) - twips(480), width);
+    if (Line1->geometry() == geometry && Line1->property("lineWidth").toInt() == width)
+        return; // most keys: as it was
     QPalette pal = Line1->palette();
     pal.setColor(QPalette::Window, fromColorValue(wrong ? lineWrongColour : lineNormalColour));
     Line1->setPalette(pal);
-    Line1->setGeometry(twips(480), m_lineY - width / 2, twips(7725) - twips(480), width);
+    Line1->setGeometry(geometry);
     Line1->setProperty("lineWidth", width);
 }
 
@@ -1017,7 +1025,8 @@ void Form1::onKeyPressed(char16_t key)
         rt2->appendCharacter(result.appended);
     else if (result.edit == KeyResult::Edit::DeleteLast)
         rt2->deleteLastCharacter();
-    rt2->setReadOnly(m_session.readOnly());
+    if (rt2->isReadOnly() != m_session.readOnly())
+        rt2->setReadOnly(m_session.readOnly());
 }
 
 void Form1::onTypingSelectionChanged()

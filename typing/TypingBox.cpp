@@ -4,14 +4,19 @@
 #include "typing/WordChecker.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+
+#include <QtMath>
 
 #include <utility>
 
@@ -36,6 +41,22 @@ int lineStartAt(QTextDocument *document, int position)
     return block.position();
 }
 
+// Qt lays a changed paragraph out again and then, by default, throws its
+// shaped glyphs away, after the layout and after every paint: each caret
+// position asked for, each caret drawn and each line painted shaped the
+// whole paragraph once more. Kept, a key costs one shaping of its paragraph.
+void keepShapedGlyphs(QTextDocument *document)
+{
+    // Runs before the document lays the change out.
+    QObject::connect(document, &QTextDocument::contentsChange, document, [document](int from, int, int added) {
+        for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next()) {
+            if (QTextLayout *layout = block.layout())
+                layout->setCacheEnabled(true);
+        }
+    });
+}
+
 } // namespace
 
 TypingBox::TypingBox(QWidget *parent) : QPlainTextEdit(parent)
@@ -45,16 +66,184 @@ TypingBox::TypingBox(QWidget *parent) : QPlainTextEdit(parent)
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    keepShapedGlyphs(document());
+    connect(&m_blink, &QTimer::timeout, this, &TypingBox::blinkCaret);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TypingBox::repaintCaret);
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this, [this] {
+        if (caretActive())
+            holdCaret();
+    });
 }
 
 void TypingBox::appendCharacter(QChar ch)
 {
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(QString(ch));
-    if (document()->characterCount() > shownCharactersMax)
+    // Appending can move the last word of the last line down, nothing above it.
+    editAtEnd(0, [this, ch] {
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QString(ch));
+    });
+}
+
+void TypingBox::deleteLastCharacter()
+{
+    // A shorter last word may fit at the end of the line above again.
+    editAtEnd(1, [this] {
+        QTextCursor cursor(document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.deletePreviousChar();
+    });
+}
+
+void TypingBox::editAtEnd(int linesAbove, const std::function<void()> &edit)
+{
+    // Qt repaints a changed paragraph whole, from the box's top down, at
+    // every key: the typed text is one paragraph of many lines. The layout's
+    // own repaint is held back and only what a key can change is repainted:
+    // the end of the last line, or when a word moved, the lines from the
+    // last one (or the one above it) down.
+    QTextDocument *doc = document();
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const int blocks = doc->blockCount();
+    const int lines = doc->lineCount();
+    const QTextBlock lastBefore = doc->lastBlock();
+    const QTextLayout *lastLayout = lastBefore.layout();
+    const int blockLines = lastLayout ? lastLayout->lineCount() : 0;
+    const int fromLine = qMax(0, blockLines - 1 - linesAbove);
+    const QTextLine lastLine = blockLines > 0 ? lastLayout->lineAt(blockLines - 1) : QTextLine();
+    const int lastLineStart = lastLine.isValid() ? lastLine.textStart() : -1;
+    const int endBefore = lastBefore.length() - 1;
+    const qreal endBeforeX = lastLine.isValid() ? lastLine.cursorToX(endBefore) : 0;
+    {
+        const QSignalBlocker quiet(layout);
+        edit();
+    }
+    if (doc->lineCount() != lines)
+        emit layout->documentSizeChanged(layout->documentSize()); // the scroll bar follows
+    bool whole = doc->blockCount() != blocks; // Enter, or Backspace over one
+    if (doc->characterCount() > shownCharactersMax) {
         dropLeadingLines();
+        whole = true;
+    }
     caretToEnd();
+    if (whole) {
+        viewport()->update();
+        return;
+    }
+    const QTextBlock block = doc->lastBlock();
+    const QTextLayout *blockLayout = block.layout();
+    const QRectF area = blockBoundingGeometry(block).translated(contentOffset());
+    if (blockLayout->lineCount() == blockLines && lastLineStart >= 0
+        && blockLayout->lineAt(blockLines - 1).textStart() == lastLineStart) {
+        // The lines broke as before: only the end of the last line changed,
+        // the word there (the Hindi font joins a new code with the letters
+        // before it) and the caret after it.
+        const QTextLine last = blockLayout->lineAt(blockLines - 1);
+        const int end = block.length() - 1;
+        const int wordStart = qMax<int>(lastLineStart, block.text().lastIndexOf(u' ', qMin(end, endBefore) - 1) + 1);
+        const qreal left = area.left() + last.cursorToX(wordStart);
+        const qreal right = area.left() + qMax(endBeforeX, last.cursorToX(end)) + cursorWidth();
+        constexpr int margin = 4; // letters reaching past their advance
+        viewport()->update(QRect(QPoint(qFloor(left) - margin, qFloor(area.top() + last.y())),
+                                 QPoint(qCeil(right) + margin, qCeil(area.top() + last.y() + last.height()))));
+        return;
+    }
+    const QTextLine line = blockLayout->lineAt(qMin(fromLine, blockLayout->lineCount() - 1));
+    if (!line.isValid()) {
+        viewport()->update();
+        return;
+    }
+    // Down to the text's end, and a line below it after Backspace, which may have emptied one.
+    const int top = qFloor(area.top() + line.y());
+    const int bottom = qCeil(area.bottom() + (linesAbove > 0 ? line.height() : 0));
+    viewport()->update(QRect(0, top, viewport()->width(), bottom - top));
+}
+
+void TypingBox::holdCaret()
+{
+    if (!caretActive()) {
+        m_blink.stop();
+        return;
+    }
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flashTime >= 2)
+        m_blink.start(flashTime / 2);
+    else
+        m_blink.stop();
+    m_caretOn = true;
+    repaintCaret();
+}
+
+void TypingBox::blinkCaret()
+{
+    if (!caretActive()) {
+        m_blink.stop();
+        return;
+    }
+    m_caretOn = !m_caretOn;
+    repaintCaret();
+}
+
+void TypingBox::followCaretState()
+{
+    const bool active = caretActive();
+    if (active == m_wasActive)
+        return;
+    m_wasActive = active;
+    if (active)
+        holdCaret();
+    else
+        m_blink.stop();
+    repaintCaret();
+}
+
+void TypingBox::repaintCaret()
+{
+    // Only the caret's own strip, where it was and where it is now.
+    const QRect now = caretShown() ? cursorRect().adjusted(-2, 0, 2, 0) : QRect();
+    const int scrolled = verticalScrollBar()->value();
+    if (scrolled != m_caretScrolled) {
+        // The text moved under the caret drawn last: where it lies now is not kept.
+        m_caretScrolled = scrolled;
+        viewport()->update();
+    } else if (now != m_caretRect) {
+        viewport()->update(m_caretRect);
+        viewport()->update(now);
+    }
+    m_caretRect = now;
+}
+
+void TypingBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (!caretShown())
+        return;
+    // Drawn as Qt draws its own: the height of the font at the caret, text colour.
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    QTextLayout *layout = block.layout();
+    if (!layout || !block.isVisible())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().text().color());
+    layout->drawCursor(&painter, blockBoundingGeometry(block).translated(contentOffset()).topLeft(),
+                       cursor.positionInBlock(), cursorWidth());
+}
+
+void TypingBox::focusInEvent(QFocusEvent *event)
+{
+    // Qt's text control is not told of the focus, so that it never shows
+    // its own caret and blinks none: this box draws the caret.
+    QAbstractScrollArea::focusInEvent(event);
+    m_focused = true;
+    followCaretState();
+}
+
+void TypingBox::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange || event->type() == QEvent::EnabledChange)
+        followCaretState();
 }
 
 void TypingBox::dropLeadingLines()
@@ -69,20 +258,16 @@ void TypingBox::dropLeadingLines()
     cursor.removeSelectedText();
 }
 
-void TypingBox::deleteLastCharacter()
-{
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.deletePreviousChar();
-    caretToEnd();
-}
-
 void TypingBox::caretToEnd()
 {
-    QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
-    setTextCursor(cursor);
+    // After a key the caret is at the end already, moved on by the insertion.
+    if (const QTextCursor caret = textCursor(); caret.hasSelection() || !caret.atEnd()) {
+        QTextCursor cursor = caret;
+        cursor.movePosition(QTextCursor::End);
+        setTextCursor(cursor);
+    }
     ensureCursorVisible();
+    holdCaret();
 }
 
 bool TypingBox::collectAltCode(const QKeyEvent *event)
@@ -125,7 +310,9 @@ void TypingBox::keyReleaseEvent(QKeyEvent *event)
 void TypingBox::focusOutEvent(QFocusEvent *event)
 {
     m_altDigits.clear();
-    QPlainTextEdit::focusOutEvent(event);
+    QAbstractScrollArea::focusOutEvent(event);
+    m_focused = false;
+    followCaretState();
 }
 
 void TypingBox::keyPressEvent(QKeyEvent *event)
@@ -210,6 +397,7 @@ SourceBox::SourceBox(QWidget *parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepShapedGlyphs(document());
 }
 
 QString SourceBox::lapMark()
@@ -283,22 +471,21 @@ int SourceBox::shownPosition(int start, int lap) const
 
 void SourceBox::markCurrent(const SourceRange &range)
 {
-    mark(range, true);
+    followStretch(range);
+    const Span current = shownSpan(range, true);
+    recolour({}, current);
     showCaretAt(range);
 }
 
 void SourceBox::markFinished(const SourceRange &range)
 {
-    mark(range, false);
+    recolour(shownSpan(range, false), {});
 }
 
 void SourceBox::moveMark(const SourceRange &finished, const SourceRange &current)
 {
-    QTextCursor edit(document());
-    edit.beginEditBlock();
-    mark(finished, false);
-    mark(current, true);
-    edit.endEditBlock();
+    followStretch(current);
+    recolour(shownSpan(finished, false), shownSpan(current, true));
     showCaretAt(current);
 }
 
@@ -315,36 +502,78 @@ void SourceBox::showCaretAt(const SourceRange &range)
     ensureCursorVisible();
 }
 
-void SourceBox::mark(const SourceRange &range, bool current)
+void SourceBox::followStretch(const SourceRange &range)
 {
     if (m_text.isEmpty())
         return;
     const qsizetype from = range.lap * period() + range.start;
     const qsizetype to = from + range.length;
-    if (current) {
-        if (from < m_shownFrom || from > m_shownTo + aheadAdded) {
-            // Far from what is shown (not on the way of a test): show afresh
-            // from the start of that line of the lesson.
-            QTextEdit::clear();
-            const qsizetype lineStart = m_text.lastIndexOf(u'\n', qMax<qsizetype>(0, range.start - 1)) + 1;
-            m_shownFrom = m_shownTo = range.lap * period() + qMax<qsizetype>(lineStart, range.start - behindKept);
-        }
-        if (to + aheadMin > m_shownTo)
-            appendStretch(to + aheadAdded);
-        if (from - m_shownFrom > behindMax)
-            dropFinishedLines(from - behindKept);
+    if (from < m_shownFrom || from > m_shownTo + aheadAdded) {
+        // Far from what is shown (not on the way of a test): show afresh
+        // from the start of that line of the lesson.
+        QTextEdit::clear();
+        const qsizetype lineStart = m_text.lastIndexOf(u'\n', qMax<qsizetype>(0, range.start - 1)) + 1;
+        m_shownFrom = m_shownTo = range.lap * period() + qMax<qsizetype>(lineStart, range.start - behindKept);
     }
+    if (to + aheadMin > m_shownTo)
+        appendStretch(to + aheadAdded);
+    if (from - m_shownFrom > behindMax)
+        dropFinishedLines(from - behindKept);
+}
+
+SourceBox::Span SourceBox::shownSpan(const SourceRange &range, bool current) const
+{
+    if (m_text.isEmpty())
+        return {};
+    const qsizetype from = range.lap * period() + range.start;
+    const qsizetype to = from + range.length;
     const qsizetype shownStart = qMax(from, m_shownFrom) - m_shownFrom;
     const qsizetype shownEnd = qMin(to, m_shownTo) - m_shownFrom;
     if (shownEnd < shownStart || (shownEnd == shownStart && !current))
-        return;
+        return {};
+    return {int(shownStart), int(shownEnd), current};
+}
+
+void SourceBox::recolour(const Span &finished, const Span &current)
+{
+    // A change of format lays the paragraph out again, and Qt then repaints
+    // the whole paragraph, the box's whole view; the lines keep their
+    // places, so only the marked words are repainted.
+    {
+        const QSignalBlocker quiet(document()->documentLayout());
+        QTextCursor edit(document());
+        edit.beginEditBlock();
+        for (const Span &span : {finished, current}) {
+            if (span.start < 0)
+                continue;
+            QTextCursor cursor(document());
+            cursor.setPosition(span.start);
+            cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setForeground(span.current ? currentWordColour : finishedWordColour);
+            format.setFontUnderline(span.current);
+            cursor.mergeCharFormat(format);
+        }
+        edit.endEditBlock();
+    }
+    viewport()->update(shownArea(finished).united(shownArea(current)));
+}
+
+QRect SourceBox::shownArea(const Span &span) const
+{
+    if (span.start < 0)
+        return {};
     QTextCursor cursor(document());
-    cursor.setPosition(int(shownStart));
-    cursor.setPosition(int(shownEnd), QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setForeground(current ? currentWordColour : finishedWordColour);
-    format.setFontUnderline(current);
-    cursor.mergeCharFormat(format);
+    cursor.setPosition(span.start);
+    const QRect first = cursorRect(cursor);
+    cursor.setPosition(span.end);
+    const QRect last = cursorRect(cursor);
+    // Some pixels more each side: letters that reach past their advance, and
+    // the strips Qt repaints around the box's (hidden) caret as it moves.
+    constexpr int margin = 6;
+    if (first.top() == last.top())
+        return QRect(QPoint(first.left() - margin, first.top()), QPoint(last.right() + margin, last.bottom()));
+    return QRect(0, first.top(), viewport()->width(), last.bottom() - first.top() + 1);
 }
 
 void SourceBox::mouseReleaseEvent(QMouseEvent *event)

@@ -7,6 +7,9 @@
 
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
+
+#include <functional>
 
 namespace kw {
 
@@ -26,6 +29,16 @@ public:
     static constexpr int shownCharactersMax = 600;
     static constexpr int shownCharactersKept = 300;
 
+    // The box draws its own caret, as editors do: solid while keys come,
+    // blinking at the desktop's flash time once the candidate pauses (a
+    // flash time of 0 means a caret that never blinks). Qt's own caret would
+    // blink on through the typing, one repaint every half flash.
+    bool caretShown() const { return caretActive() && m_caretOn; }
+    bool caretBlinking() const { return m_blink.isActive(); }
+    int caretBlinkInterval() const { return m_blink.isActive() ? m_blink.interval() : 0; }
+    // Half a flash has passed without a key: the caret turns off or on.
+    void blinkCaret();
+
 signals:
     // Before the box acts on a key: `refused` set by a receiver cancels it.
     void keyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool *refused);
@@ -36,18 +49,35 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    bool caretActive() const { return m_focused && isEnabled() && !isReadOnly(); }
+    // Caret on and the blink started again: a key, focus, the box made editable.
+    void holdCaret();
+    void followCaretState();
+    void repaintCaret();
+    // A key's change at the end of the text, `edit`, and the repaint of the
+    // lines it can change, from `linesAbove` lines above the last one down.
+    void editAtEnd(int linesAbove, const std::function<void()> &edit);
     void dropLeadingLines();
     // Alt held with digits of the numeric keypad types the code page byte of
     // that number when Alt is released ("Alt+0216"), as typists learn it.
     bool collectAltCode(const QKeyEvent *event);
     QString m_altDigits;
+    QTimer m_blink;
+    bool m_focused = false;
+    bool m_caretOn = true;
+    bool m_wasActive = false;
+    QRect m_caretRect; // where the caret was last drawn, in the viewport
+    int m_caretScrolled = 0; // the scroll bar's value then
 };
 
 // The source box holds the lesson text but lays out only a stretch of it
@@ -94,7 +124,19 @@ private:
     qsizetype period() const { return m_text.size() + lapMark().size(); }
     void appendStretch(qsizetype until);
     void dropFinishedLines(qsizetype before);
-    void mark(const SourceRange &range, bool current);
+    // Brings the stretch to a new current word: more text after it, finished lines gone.
+    void followStretch(const SourceRange &range);
+    // A range's characters in the box (start < 0: not shown).
+    struct Span
+    {
+        int start = -1;
+        int end = -1;
+        bool current = false;
+    };
+    Span shownSpan(const SourceRange &range, bool current) const;
+    // Both marks in one edit, laid out once, and only their words repainted.
+    void recolour(const Span &finished, const Span &current);
+    QRect shownArea(const Span &span) const;
     void showCaretAt(const SourceRange &range);
 
     QString m_text;

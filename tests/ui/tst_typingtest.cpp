@@ -18,6 +18,10 @@
 #include <QTextCursor>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
 
 using namespace kw;
 using namespace kw::test;
@@ -25,6 +29,46 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+
+// Whether the caret's column, just right of the caret's place, shows ink.
+bool inkAtCaret(TypingBox *box)
+{
+    const QImage shown = box->viewport()->grab().toImage();
+    const QRect caret = box->cursorRect();
+    for (int y = caret.top() + caret.height() / 4; y < caret.bottom() - caret.height() / 4; ++y) {
+        if (qGray(shown.pixel(caret.left(), y)) < 128)
+            return true;
+    }
+    return false;
+}
+
+// What the screen holds of `widget` (the window's backing store, drawn key by
+// key), beside the widget drawn afresh.
+bool screenMatchesFreshPaint(QWidget *widget)
+{
+    QApplication::processEvents();
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    const QImage screen = widget->window()->windowHandle()->screen()
+                              ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return !screen.isNull() && screen == fresh;
+}
+
+// Paint regions a widget receives.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 QTextCharFormat formatAt(SourceBox *box, int position)
 {
@@ -60,6 +104,12 @@ private slots:
     void hindiSourceWrapsInsideTheBox();
     void hugeTextShowsAStretch();
     void startAfterATestResetsEverything();
+    void caretHeldWhileKeysCome();
+    void caretFollowsTheFlashTime_data();
+    void caretFollowsTheFlashTime();
+    void caretOnlyWhileTheBoxTakesKeys();
+    void keysRepaintOnlyWhatTheyChange();
+    void hindiKeysRepaintTheirLetters();
 
 private:
     // Starts editable English lesson 36 with the given opening text.
@@ -534,6 +584,140 @@ void TestTypingTest::hugeTextShowsAStretch()
     QCOMPARE(f->form1().testRun().errorLog, u"txt [text]"_s);
     QCOMPARE(formatAt(rt1, 5).foreground().color(), QColor(162, 181, 111));
     QVERIFY(formatAt(rt1, 10).fontUnderline());
+}
+
+
+void TestTypingTest::caretHeldWhileKeysCome()
+{
+    auto f = startWith("The cat sat on");
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    f->type(u"The "_s);
+    QVERIFY(rt2->caretShown());
+    QVERIFY(inkAtCaret(rt2));
+    // Half a flash without a key: off, and on again after the next half.
+    rt2->blinkCaret();
+    QVERIFY(!rt2->caretShown());
+    QVERIFY(!inkAtCaret(rt2)); // no other caret is drawn either
+    QVERIFY(rt2->caretBlinking());
+    rt2->blinkCaret();
+    QVERIFY(rt2->caretShown());
+    rt2->blinkCaret();
+    QVERIFY(!rt2->caretShown());
+    // A key brings it back at once, at its new place, and the blink starts
+    // over: the next change comes half a flash after the last key.
+    f->type(u"c"_s);
+    QVERIFY(rt2->caretShown());
+    QCOMPARE(rt2->caretBlinkInterval(), QGuiApplication::styleHints()->cursorFlashTime() / 2);
+    f->type(u"at "_s);
+    QVERIFY(rt2->caretShown());
+    QVERIFY(inkAtCaret(rt2));
+    QCOMPARE(rt2->textCursor().position(), 8);
+}
+
+void TestTypingTest::caretFollowsTheFlashTime_data()
+{
+    QTest::addColumn<int>("flashTime");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("desktop's 1200 ms") << 1200 << 600;
+    QTest::newRow("never blinks") << 0 << 0;
+}
+
+void TestTypingTest::caretFollowsTheFlashTime()
+{
+    QFETCH(int, flashTime);
+    QFETCH(int, interval);
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int before = hints->cursorFlashTime();
+    const auto restore = qScopeGuard([&] { hints->setCursorFlashTime(before); });
+    auto f = startWith("The cat sat on");
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    hints->setCursorFlashTime(flashTime);
+    f->type(u"Th"_s);
+    QVERIFY(rt2->caretShown());
+    QCOMPARE(rt2->caretBlinkInterval(), interval);
+    QCOMPARE(rt2->caretBlinking(), interval > 0);
+}
+
+void TestTypingTest::caretOnlyWhileTheBoxTakesKeys()
+{
+    auto f = startWith("The cat sat on");
+    Form1 &form1 = f->form1();
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    f->type(u"Th"_s);
+    QVERIFY(rt2->caretShown());
+    QTest::keyClick(&form1, Qt::Key_F5); // pause: the box is read-only
+    QVERIFY(!rt2->caretShown());
+    QVERIFY(!rt2->caretBlinking());
+    QVERIFY(!inkAtCaret(rt2));
+    QTest::keyClick(&form1, Qt::Key_F6);
+    QVERIFY(rt2->caretShown());
+    QVERIFY(rt2->caretBlinking());
+    // Where the caret is stays known to screen readers and input methods.
+    QCOMPARE(rt2->textCursor().position(), 2);
+    QVERIFY(rt2->inputMethodQuery(Qt::ImCursorRectangle).toRect().intersects(rt2->cursorRect()));
+}
+
+void TestTypingTest::keysRepaintOnlyWhatTheyChange()
+{
+    auto f = startWith("aaa sss ddd fff jjj kkk lll aaa sss ddd fff jjj kkk lll aaa sss ddd fff jjj kkk lll aaa sss ddd "
+                       "fff jjj kkk lll aaa sss ddd fff jjj kkk lll");
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    const QString words = u"aaa sss ddd fff jjj kkk lll aaa sss ddd fff jjj kkk lll aaa sss ddd fff jjj kkk lll "_s;
+    f->type(words);
+    QApplication::processEvents();
+    const int line = rt2->cursorRect().height();
+    QVERIFY(rt2->document()->lineCount() > 1);
+
+    // A letter repaints the typing box's last line, a strip of the box.
+    PaintWatch typing(rt2->viewport());
+    PaintWatch source(rt1->viewport());
+    f->type(u"a"_s);
+    QApplication::processEvents();
+    QVERIFY(!typing.painted.isEmpty());
+    QVERIFY2(typing.painted.boundingRect().height() <= line + 4, qPrintable(QString::number(typing.painted.boundingRect().height())));
+    QVERIFY(source.painted.isEmpty());
+
+    // A space: the two marked words of the source box, not its whole view.
+    typing.painted = source.painted = QRegion();
+    f->type(u"aa "_s);
+    QApplication::processEvents();
+    QVERIFY(!source.painted.isEmpty());
+    QVERIFY(source.painted.boundingRect().height() <= 2 * line + 4);
+    QVERIFY(source.painted.boundingRect().height() < rt1->viewport()->height() / 2);
+
+    // Key by key, with words wrapping, Backspace over a wrap and Enter, the
+    // screen holds what a fresh paint of each box shows.
+    for (const QString &keys : {u"sss ddd fff jjj kkk lll aaa sss ddd fff "_s, u"\b\b\b\b\b"_s, u"fff jjj\nkkk lll"_s,
+                                u"\b\b\b\b"_s}) {
+        for (const QChar key : keys) {
+            f->type(QString(key));
+            QApplication::processEvents();
+        }
+        QVERIFY(screenMatchesFreshPaint(rt2));
+        QVERIFY(screenMatchesFreshPaint(rt1));
+    }
+}
+
+void TestTypingTest::hindiKeysRepaintTheirLetters()
+{
+    // The Hindi font joins a code with the letters before it: a key's repaint
+    // takes in its whole word.
+    const QByteArray lesson = "Hkk\"kk dsoy cgkrph dk lk/ku ugha gkssrh] og fdlh lekt dh \xD8k xy Hkk\"kk dsoy cgkrph dk "
+                              "lk/ku ugha gkssrh] og fdlh lekt dh";
+    auto f = startWith(lesson, 15, u"H"_s);
+    auto *rt1 = f->find<SourceBox>(u"rt1"_s);
+    auto *rt2 = f->find<TypingBox>(u"rt2"_s);
+    const QString text = cp1252::decode(lesson);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        f->type(text.mid(i, 1));
+        QApplication::processEvents();
+        if (text.at(i) == u' ' || text.at(i) == u'k') {
+            QVERIFY2(screenMatchesFreshPaint(rt2), qPrintable(text.left(i + 1)));
+            QVERIFY(screenMatchesFreshPaint(rt1));
+        }
+    }
+    QCOMPARE(f->form1().testRun().wrongWordCount, 0);
 }
 
 QTEST_MAIN(TestTypingTest)
