@@ -610,11 +610,14 @@ void TestInstallation::driveLock()
         QVERIFY(again.tryLock());
     }
 
-    // Another process holds the drive (flock(1) takes the same kind of lock),
-    // then is killed, as a crash ends it.
+    // Another process holds the drive, then is killed, as a crash ends it.
+    // The shell opens the file, flock(1) takes the same kind of lock on it
+    // and ends, and the shell becomes sleep with the file still open: one
+    // process holds it, with no second copy of the file left to race with.
     const QString lockFile = DriveLock(tmp.path()).filePath();
     QProcess holder;
-    holder.start(QStringLiteral("flock"), {QStringLiteral("-n"), QStringLiteral("-o"), lockFile, QStringLiteral("sleep"), QStringLiteral("60")});
+    holder.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 9>>\"$0\" && flock 9 && exec sleep 60"),
+                                        lockFile});
     QVERIFY(holder.waitForStarted());
     QTRY_VERIFY(!DriveLock(tmp.path()).tryLock());
     holder.kill();
