@@ -192,7 +192,7 @@ int runProgram(int argc, char **argv)
     describeApplication();
     // The desktop links the window to its entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("tavik-keywright"));
-        QtServices services;
+    QtServices services;
     if (!QDir().mkpath(root)) {
         services.inform(nullptr, QStringLiteral("Cannot create the folder \"%1\".").arg(root), MessageIcon::Critical);
         return 1;
@@ -206,7 +206,7 @@ int runProgram(int argc, char **argv)
                         MessageIcon::Critical);
         return 1;
     }
-        AppContext context{services, DriveMap(root), installationImageFolder()};
+    AppContext context{services, DriveMap(root), installationImageFolder()};
     QString warning;
     if (const QString error = layOutInstallation(installationImageFolder(), context.drive, &warning);
         !error.isEmpty()) {
@@ -216,7 +216,7 @@ int runProgram(int argc, char **argv)
     if (!warning.isEmpty())
         services.inform(nullptr, warning, MessageIcon::Exclamation);
 
-        Form1 window(context);
+    Form1 window(context);
     // The icon follows the first frame: looking it up in the icon theme
     // costs more than the rest of the window's load. It lies beside the
     // program in the build tree and once installed.
@@ -232,9 +232,9 @@ int runProgram(int argc, char **argv)
         malloc_trim(0);
 #endif
     });
-        window.load();
-        window.showMaximized();
-        return QApplication::exec();
+    window.load();
+    window.showMaximized();
+    return QApplication::exec();
 }
 
 } // namespace kw
