@@ -583,10 +583,9 @@ void Form1::showEvent(QShowEvent *event)
     // The first time the window is drawn, the rest of the start follows:
     // the expose is handled (drawn and sent) before the queued call runs.
     QWindow *window = windowHandle();
-    if (m_startFinished || !window || m_watchingFirstFrame)
+    if (m_startFinished || !window)
         return;
-    m_watchingFirstFrame = true;
-    window->installEventFilter(this);
+    window->installEventFilter(this); // once, however often it is shown
     // A window that opens minimized or on a hidden desktop is not drawn.
     QTimer::singleShot(firstFrameWaitMs, this, &Form1::finishStart);
 }

@@ -167,7 +167,6 @@ private:
     Candidate m_candidate;
     bool m_startFinished = false;
     QString m_boxFamily; // the typing and source boxes' font family
-    bool m_watchingFirstFrame = false;
     int m_lineY = 0; // the separator line's place in the current layout
 
     QTimer m_housekeeping;  // Timer6

@@ -3,8 +3,6 @@
 #include <QEnterEvent>
 #include <QPixmap>
 
-#include <utility>
-
 namespace kw {
 
 PictureButton::PictureButton(const QString &objectName, const QString &words, QWidget *parent)
@@ -33,7 +31,7 @@ void PictureButton::setFaces(const QString &normalPath, const QString &hoverPath
 
 void PictureButton::showEvent(QShowEvent *event)
 {
-    if (std::exchange(m_faceDue, false))
+    if (m_faceDue)
         showFace(m_hover ? m_hoverPath : m_normalPath);
     QPushButton::showEvent(event);
 }

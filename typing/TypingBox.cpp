@@ -235,7 +235,6 @@ void TypingBox::focusInEvent(QFocusEvent *event)
     // Qt's text control is not told of the focus, so that it never shows
     // its own caret and blinks none: this box draws the caret.
     QAbstractScrollArea::focusInEvent(event);
-    m_focused = true;
     followCaretState();
 }
 
@@ -311,7 +310,6 @@ void TypingBox::focusOutEvent(QFocusEvent *event)
 {
     m_altDigits.clear();
     QAbstractScrollArea::focusOutEvent(event);
-    m_focused = false;
     followCaretState();
 }
 

@@ -59,7 +59,7 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
-    bool caretActive() const { return m_focused && isEnabled() && !isReadOnly(); }
+    bool caretActive() const { return hasFocus() && isEnabled() && !isReadOnly(); }
     // Caret on and the blink started again: a key, focus, the box made editable.
     void holdCaret();
     void followCaretState();
@@ -73,7 +73,6 @@ private:
     bool collectAltCode(const QKeyEvent *event);
     QString m_altDigits;
     QTimer m_blink;
-    bool m_focused = false;
     bool m_caretOn = true;
     bool m_wasActive = false;
     QRect m_caretRect; // where the caret was last drawn, in the viewport
